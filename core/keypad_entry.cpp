@@ -1,0 +1,1 @@
+#include "core/keypad_entry.h"

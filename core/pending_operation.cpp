@@ -1,0 +1,1 @@
+#include "core/pending_operation.h"

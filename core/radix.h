@@ -1,0 +1,22 @@
+// Whole numbers to and from their digit texts in bases 2, 8 and 16. The value
+// 0 gives the empty text. The text-to-value side validates nothing: every
+// character counts by a fixed rule, and results wrap to 32 bits.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "text/text.h"
+
+namespace quorvix::core {
+
+text::Text DecimalToBinary(int32_t value);
+text::Text DecimalToOctal(int64_t value);
+text::Text DecimalToHex(int64_t value);
+int32_t BinaryToDecimal(std::string_view digits);
+int32_t OctalToDecimal(std::string_view digits);
+int32_t HexToDecimal(std::string_view digits);
+// The text from its first non-"0" character on; all zeros give the empty text.
+text::Text StripLeadingZeros(std::string_view digits);
+
+}  // namespace quorvix::core

@@ -1,0 +1,44 @@
+#include "tests/support/memory_form.h"
+
+#include <algorithm>
+
+#include "ui/layout_table.h"
+
+namespace quorvix::testing {
+namespace {
+
+std::size_t Index(core::Control control) { return static_cast<std::size_t>(control); }
+
+}  // namespace
+
+MemoryForm::MemoryForm() : caption_(ui::kMainWindowCaption) {
+  for (const ui::LayoutRecord& record : ui::LayoutTable()) {
+    if (record.kind == ui::Kind::kEditBox) texts_[Index(record.control)] = record.caption;
+    disabled_[Index(record.control)] = record.disabled;
+  }
+}
+
+text::Text MemoryForm::Text(core::Control box) const { return texts_[Index(box)]; }
+void MemoryForm::SetText(core::Control box, std::string_view text) { texts_[Index(box)] = text; }
+bool MemoryForm::Disabled(core::Control control) const { return disabled_[Index(control)]; }
+void MemoryForm::SetDisabled(core::Control control, bool disabled) { disabled_[Index(control)] = disabled; }
+int32_t MemoryForm::CurrentPage() const { return page_; }
+void MemoryForm::SetCurrentPage(int32_t page) { page_ = std::clamp(page, 0, 1); }
+int32_t MemoryForm::SelectedIndex() const { return selected_index_; }
+void MemoryForm::SetSelectedIndex(int32_t index) { selected_index_ = std::clamp(index, -1, 3); }
+text::Text MemoryForm::Caption() const { return caption_; }
+void MemoryForm::SetCaption(std::string_view caption) { caption_ = caption; }
+
+void MemoryForm::Delay(int32_t milliseconds) { waits.push_back({false, milliseconds}); }
+
+void MemoryForm::DelayWithEvents(int32_t milliseconds) {
+  waits.push_back({true, milliseconds});
+  if (milliseconds > 0 && during_wait_with_events) {
+    // Take the events out first: a procedure run inside may wait again.
+    auto events = std::move(during_wait_with_events);
+    during_wait_with_events = nullptr;
+    events();
+  }
+}
+
+}  // namespace quorvix::testing

@@ -1,0 +1,32 @@
+// The allocator behind every text and growing list: a failure to obtain memory
+// is fatal and names the number of bytes asked for.
+#pragma once
+
+#include <cstddef>
+
+namespace quorvix::text {
+
+// Returns memory for bytes bytes, or reports "分配 %d 字节内存失败!" and does
+// not return.
+void* AllocateBytes(std::size_t bytes);
+void ReleaseBytes(void* memory) noexcept;
+
+// Test seam: replaces the raw allocation (malloc by default); nullptr restores it.
+using RawAllocate = void* (*)(std::size_t bytes);
+void SetRawAllocate(RawAllocate allocate) noexcept;
+
+template <class T>
+struct Allocator {
+  using value_type = T;
+  Allocator() noexcept = default;
+  template <class U>
+  Allocator(const Allocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocateBytes(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t) noexcept { ReleaseBytes(p); }
+  template <class U>
+  bool operator==(const Allocator<U>&) const noexcept {
+    return true;
+  }
+};
+
+}  // namespace quorvix::text

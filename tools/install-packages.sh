@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a purpose needs, when any is missing.
+#   tools/install-packages.sh run        to build and start the calculator
+#   tools/install-packages.sh run test   to build and run every test too
+set -euo pipefail
+
+run_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-wqy-microhei)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  xvfb xauth xdotool x11-utils at-spi2-core python3-pyatspi dbus dbus-x11 imagemagick valgrind
+  desktop-file-utils dpkg-dev file)
+
+wanted=()
+for purpose in "$@"; do
+  case "$purpose" in
+    run) wanted+=("${run_packages[@]}") ;;
+    test) wanted+=("${test_packages[@]}") ;;
+    *) echo "unknown purpose: $purpose" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for package in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  [ "$status" = installed ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+command=(apt-get install -y --no-install-recommends "${missing[@]}")
+if [ "$(id -u)" -eq 0 ]; then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${command[@]}"
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  sudo apt-get update -qq
+  sudo DEBIAN_FRONTEND=noninteractive "${command[@]}"
+else
+  echo "Missing Debian packages. Install them with:" >&2
+  echo "  sudo apt-get update && sudo ${command[*]}" >&2
+  exit 1
+fi

@@ -1,0 +1,30 @@
+// Our own key-state query in place of the platform's: it watches the Qt key
+// events of the whole application (observing, never swallowing them) and
+// answers for the polled virtual-key codes. Only keys pressed while the
+// calculator window is active count; losing activation clears the state.
+#pragma once
+
+#include <QObject>
+
+#include "ui/key_state.h"
+
+class QWidget;
+
+namespace quorvix::ui {
+
+class KeyStateLayer final : public QObject, public KeyState {
+ public:
+  // Installs itself as an application-wide event filter; window is the main
+  // window whose activation decides whether keys count.
+  explicit KeyStateLayer(QWidget* window);
+  ~KeyStateLayer() override;
+
+  // Non-zero while the key is held down, and once for each press since the
+  // previous answer (each non-zero answer uses one up).
+  int32_t GetAsyncKeyState(int32_t virtual_key) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace quorvix::ui

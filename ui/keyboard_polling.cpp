@@ -1,0 +1,1 @@
+#include "ui/keyboard_polling.h"

@@ -1,0 +1,43 @@
+// The layout of the main window as data: one record per control, in table
+// order (earlier records stack above later siblings). Plain data, no toolkit.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "core/control.h"
+
+namespace quorvix::ui {
+
+enum class Kind { kPushButton, kEditBox, kComboBox, kGroupBox, kPageContainer, kTimer };
+
+// keypad: 19 px normal; letter: 24 px bold; base key: 21 px bold;
+// default: the platform's dialog font.
+enum class FontStyle { kDefault, kKeypad, kLetter, kBaseKey };
+
+struct Rect {
+  int32_t left, top, width, height;
+};
+
+struct LayoutRecord {
+  core::Control control;
+  Kind kind;
+  std::optional<core::Control> parent;  // nullopt: the main window
+  int32_t page;                         // page of 选择夹1, or -1 elsewhere
+  Rect rect;                            // relative to the parent's client area
+  std::string_view caption;             // UTF-8: button caption or initial text
+  FontStyle font;
+  bool disabled;
+};
+
+std::span<const LayoutRecord> LayoutTable();
+const LayoutRecord& LayoutOf(core::Control control);
+
+inline constexpr std::string_view kMainWindowCaption = "Quorvix";
+inline constexpr int32_t kOuterWidth = 244;  // nominal outer size, frame included
+inline constexpr int32_t kOuterHeight = 278;
+inline constexpr int32_t kTimerPeriodMs = 200;
+
+}  // namespace quorvix::ui
