@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <array>
+#include <cstdint>
 
 #include "ui/key_state.h"
 
@@ -25,6 +28,20 @@ class KeyStateLayer final : public QObject, public KeyState {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Key {
+    bool down = false;
+    int32_t presses = 0;     // presses not yet answered
+    uint32_t scan_code = 0;  // the physical key that holds it down, 0 if unknown
+  };
+
+  void Press(int32_t virtual_key, uint32_t scan_code);
+  void Release(int32_t virtual_key, uint32_t scan_code);
+  void Clear();
+
+  QPointer<QWidget> window_;
+  std::array<Key, 256> keys_{};  // by virtual-key code
 };
 
 }  // namespace quorvix::ui

@@ -1,0 +1,117 @@
+#include "ui/key_state_layer.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+#include <cstddef>
+
+namespace quorvix::ui {
+namespace {
+
+struct KeyMapping {
+  int qt_key;
+  bool keypad_only;  // the key counts only with Qt's keypad flag
+  int32_t virtual_key;
+};
+
+// Qt reports keypad 5 as Key_5 with the keypad flag; without the flag it is
+// the digit row, which runs no calculator key. Backspace, Return and keypad
+// Enter count whatever the modifiers.
+constexpr KeyMapping kKeyMap[] = {
+    {Qt::Key_0, true, 0x60},          {Qt::Key_1, true, 0x61},        {Qt::Key_2, true, 0x62},
+    {Qt::Key_3, true, 0x63},          {Qt::Key_4, true, 0x64},        {Qt::Key_5, true, 0x65},
+    {Qt::Key_6, true, 0x66},          {Qt::Key_7, true, 0x67},        {Qt::Key_8, true, 0x68},
+    {Qt::Key_9, true, 0x69},          {Qt::Key_Asterisk, true, 0x6A}, {Qt::Key_Plus, true, 0x6B},
+    {Qt::Key_Minus, true, 0x6D},      {Qt::Key_Period, true, 0x6E},   {Qt::Key_Slash, true, 0x6F},
+    {Qt::Key_Backspace, false, 0x08}, {Qt::Key_Return, false, 0x0D},  {Qt::Key_Enter, false, 0x0D},
+};
+
+// The virtual-key code of a Qt key event, or 0 when it is not a polled key.
+int32_t VirtualKeyOf(const QKeyEvent& event) {
+  const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+  for (const KeyMapping& mapping : kKeyMap) {
+    if (mapping.qt_key == event.key() && (keypad || !mapping.keypad_only)) {
+      return mapping.virtual_key;
+    }
+  }
+  return 0;
+}
+
+constexpr int32_t kDownBit = 0x8000;
+constexpr int32_t kPressedBit = 0x0001;
+
+}  // namespace
+
+KeyStateLayer::KeyStateLayer(QWidget* window) : window_(window) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+KeyStateLayer::~KeyStateLayer() {
+  if (QCoreApplication* application = QCoreApplication::instance()) {
+    application->removeEventFilter(this);
+  }
+}
+
+int32_t KeyStateLayer::GetAsyncKeyState(int32_t virtual_key) {
+  if (virtual_key < 0 || static_cast<std::size_t>(virtual_key) >= keys_.size()) return 0;
+  Key& key = keys_[static_cast<std::size_t>(virtual_key)];
+  int32_t state = key.down ? kDownBit : 0;
+  if (key.presses > 0) {
+    --key.presses;
+    state |= kPressedBit;
+  }
+  return state;
+}
+
+bool KeyStateLayer::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      // The platform hands a key event to the window first, which passes it on
+      // to the focused widget and its parents; each step comes through this
+      // filter. Taking it at the window sees every event once, before any
+      // widget could accept it, so no focused control can hide a release.
+      if (!watched->isWindowType()) break;
+      const auto& key = static_cast<const QKeyEvent&>(*event);
+      // An auto-repeat is no new press, and its paired release no release.
+      if (key.isAutoRepeat()) break;
+      const int32_t virtual_key = VirtualKeyOf(key);
+      if (event->type() == QEvent::KeyRelease) {
+        Release(virtual_key, key.nativeScanCode());
+      } else if (virtual_key != 0 && window_ != nullptr && window_->isActiveWindow()) {
+        // Keys typed into another program, or while ours is not active, never
+        // reach the display.
+        Press(virtual_key, key.nativeScanCode());
+      }
+      break;
+    }
+    case QEvent::WindowDeactivate:
+      if (watched == window_) Clear();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void KeyStateLayer::Press(int32_t virtual_key, uint32_t scan_code) {
+  Key& key = keys_[static_cast<std::size_t>(virtual_key)];
+  if (!key.down) key.scan_code = scan_code;
+  key.down = true;
+  ++key.presses;
+}
+
+void KeyStateLayer::Release(int32_t virtual_key, uint32_t scan_code) {
+  if (virtual_key != 0) keys_[static_cast<std::size_t>(virtual_key)].down = false;
+  // A physical key can change its meaning while held (Num Lock or Shift turn
+  // keypad 1 into End): its release still lifts what its press put down.
+  if (scan_code == 0) return;
+  for (Key& key : keys_) {
+    if (key.down && key.scan_code == scan_code) key.down = false;
+  }
+}
+
+void KeyStateLayer::Clear() { keys_.fill(Key{}); }
+
+}  // namespace quorvix::ui
