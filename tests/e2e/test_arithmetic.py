@@ -1,0 +1,63 @@
+"""A whole computation by real clicks, then the result shown in every base,
+read back over the accessibility bus."""
+
+import unittest
+
+from harness import CalculatorTestCase
+
+LETTERS = ("字母A", "字母B", "字母C", "字母D", "字母E", "字母F")
+BASE_KEYS = ("二进制", "八进制", "十进制", "十六进制")
+
+
+def base_state(base_key, digits_2_to_7, digits_8_9, letters, point):
+    """The enabled state of the base-dependent keys when base_key's base is current."""
+    state = {key: key != base_key for key in BASE_KEYS}
+    state.update({"数字0": True, "数字1": True, "小数点": point})
+    state.update({f"数字{digit}": digits_2_to_7 for digit in range(2, 8)})
+    state.update({"数字8": digits_8_9, "数字9": digits_8_9})
+    state.update({letter: letters for letter in LETTERS})
+    return state
+
+
+BASE_STATES = {
+    "二进制": base_state("二进制", False, False, False, False),
+    "十进制": base_state("十进制", True, True, False, True),
+    "十六进制": base_state("十六进制", True, True, True, False),
+}
+
+
+class ArithmeticTest(CalculatorTestCase):
+
+    def test_12_plus_30_is_42_then_shown_in_bases_16_2_and_10(self):
+        calculator = self.calculator
+        calculator.click_keys("数字1", "数字2", "加号", "数字3", "数字0")
+        self.assertTexts({"编辑框1": "30", "编辑框2": "12", "编辑框4": "+"})
+        calculator.click("等号")
+        self.assertTexts({"编辑框1": "42", "编辑框2": "12", "编辑框4": "+"})
+
+        calculator.click("按钮20")
+        # Each switch leaves the old display text on the upper line.
+        steps = (("十六进制", "2A", "42", "16"),
+                 ("二进制", "101010", "2A", "2"),
+                 ("十进制", "42", "101010", "10"))
+        for key, display, upper_line, base_text in steps:
+            with self.subTest(key=key):
+                calculator.click(key)
+                self.assertTexts({"编辑框1": display, "编辑框2": upper_line, "编辑框3": base_text})
+                self.assertSensitivity(BASE_STATES[key])
+                calculator.wait_for_caption("Quorvix")
+
+        self.assertEqual(calculator.close_by_escape(), 0)
+
+    def test_a_switch_with_a_point_on_the_display_is_refused_in_the_caption(self):
+        calculator = self.calculator
+        calculator.click_keys("数字1", "小数点", "数字5")
+        calculator.wait_for_text("编辑框1", "1.5")
+        calculator.click_keys("按钮20", "十六进制")
+        calculator.wait_for_caption("存在小数点")
+        self.assertTexts({"编辑框1": "1.5", "编辑框2": "0", "编辑框3": "10"})
+        self.assertSensitivity(BASE_STATES["十进制"])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

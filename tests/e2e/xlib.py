@@ -1,0 +1,243 @@
+"""The few Xlib (and XTest) calls the end-to-end harness needs, through ctypes.
+
+Watching the root window for MapNotify lets a caller learn the moment a
+top-level window appears without polling; the window's _NET_WM_PID property
+tells whose window it is. There is no window manager on the test display, so
+top-level windows are direct children of the root.
+"""
+
+import ctypes
+import ctypes.util
+import select
+import time
+
+_x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+_xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+
+Window = ctypes.c_ulong
+Atom = ctypes.c_ulong
+
+MAP_NOTIFY = 19
+CLIENT_MESSAGE = 33
+CURRENT_TIME = 0
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+IS_VIEWABLE = 2
+XA_CARDINAL = 6
+
+
+class _XMapEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("event", Window),
+        ("window", Window),
+        ("override_redirect", ctypes.c_int),
+    ]
+
+
+class _XClientMessageEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", Window),
+        ("message_type", Atom),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_long * 5),
+    ]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xmap", _XMapEvent), ("xclient", _XClientMessageEvent),
+                ("pad", ctypes.c_long * 24)]
+
+
+class _XWindowAttributes(ctypes.Structure):
+    _fields_ = [
+        ("x", ctypes.c_int), ("y", ctypes.c_int),
+        ("width", ctypes.c_int), ("height", ctypes.c_int),
+        ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+        ("visual", ctypes.c_void_p), ("root", Window),
+        ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+        ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+        ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+        ("save_under", ctypes.c_int), ("colormaps", ctypes.c_ulong),
+        ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int),
+        ("all_event_masks", ctypes.c_long), ("your_event_mask", ctypes.c_long),
+        ("do_not_propagate_mask", ctypes.c_long),
+        ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p),
+    ]
+
+
+_x11.XOpenDisplay.restype = ctypes.c_void_p
+_x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+_x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+_x11.XDefaultScreen.argtypes = [ctypes.c_void_p]
+_x11.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
+_x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+_x11.XDefaultRootWindow.restype = Window
+_x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+_x11.XSelectInput.argtypes = [ctypes.c_void_p, Window, ctypes.c_long]
+_x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+_x11.XPending.argtypes = [ctypes.c_void_p]
+_x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_XEvent)]
+_x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
+_x11.XInternAtom.restype = Atom
+_x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+_x11.XGetWindowProperty.argtypes = [
+    ctypes.c_void_p, Window, Atom, ctypes.c_long, ctypes.c_long, ctypes.c_int, Atom,
+    ctypes.POINTER(Atom), ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+    ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+_x11.XStringToKeysym.restype = ctypes.c_ulong
+_x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+_x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+_x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+_xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+_x11.XSendEvent.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_long,
+                            ctypes.POINTER(_XEvent)]
+_x11.XFree.argtypes = [ctypes.c_void_p]
+_x11.XQueryTree.argtypes = [
+    ctypes.c_void_p, Window, ctypes.POINTER(Window), ctypes.POINTER(Window),
+    ctypes.POINTER(ctypes.POINTER(Window)), ctypes.POINTER(ctypes.c_uint)]
+_x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(_XWindowAttributes)]
+
+# A window that vanishes between an event and a query must not end the
+# process (Xlib's default error handler exits).
+_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+_ignore_errors = _ERROR_HANDLER(lambda display, event: 0)
+_x11.XSetErrorHandler.argtypes = [_ERROR_HANDLER]
+_x11.XSetErrorHandler(_ignore_errors)
+
+
+class Display:
+    """A connection to the X server named by $DISPLAY."""
+
+    def __init__(self):
+        self._display = _x11.XOpenDisplay(None)
+        if not self._display:
+            raise RuntimeError("cannot open the X display")
+        self.root = _x11.XDefaultRootWindow(self._display)
+        self._net_wm_pid = _x11.XInternAtom(self._display, b"_NET_WM_PID", 0)
+
+    def close(self):
+        if self._display:
+            _x11.XCloseDisplay(self._display)
+            self._display = None
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def screen_size(self):
+        """(width, height) of the default screen in pixels."""
+        screen = _x11.XDefaultScreen(self._display)
+        return (_x11.XDisplayWidth(self._display, screen),
+                _x11.XDisplayHeight(self._display, screen))
+
+    def keycode_of(self, keysym_name):
+        """The keycode that carries the named keysym ("Escape", "KP_7") in the
+        server's keyboard map, or None when no key carries it."""
+        keysym = _x11.XStringToKeysym(keysym_name.encode("ascii"))
+        if keysym == 0:
+            return None
+        return _x11.XKeysymToKeycode(self._display, keysym) or None
+
+    def send_key(self, keycode, pressed):
+        """A real key press (pressed true) or release of an X keycode, as the
+        keyboard would send it, to whichever window has the focus."""
+        _xtst.XTestFakeKeyEvent(self._display, int(keycode), 1 if pressed else 0, 0)
+        _x11.XSync(self._display, 0)
+
+    def request_close(self, window):
+        """Asks window to close the way a window manager does for a click on
+        the close box: a WM_DELETE_WINDOW message of the WM_PROTOCOLS kind."""
+        event = _XEvent()
+        event.xclient.type = CLIENT_MESSAGE
+        event.xclient.window = window
+        event.xclient.message_type = _x11.XInternAtom(self._display, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = _x11.XInternAtom(self._display, b"WM_DELETE_WINDOW", 0)
+        event.xclient.data[1] = CURRENT_TIME
+        _x11.XSendEvent(self._display, window, 0, 0, ctypes.byref(event))
+        _x11.XSync(self._display, 0)
+
+    def watch_maps(self):
+        """From now on, top-level windows that get mapped are reported to
+        next_mapped_window. Call before starting the program to watch."""
+        _x11.XSelectInput(self._display, self.root, SUBSTRUCTURE_NOTIFY_MASK)
+        _x11.XSync(self._display, 0)
+
+    def next_mapped_window(self, deadline):
+        """The next top-level window mapped since watch_maps, with the
+        monotonic time at which its MapNotify was read; None at the deadline."""
+        event = _XEvent()
+        fd = _x11.XConnectionNumber(self._display)
+        while True:
+            while _x11.XPending(self._display):
+                _x11.XNextEvent(self._display, ctypes.byref(event))
+                if event.type == MAP_NOTIFY and event.xmap.event == self.root:
+                    return event.xmap.window, time.monotonic()
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                return None
+            select.select([fd], [], [], remaining)
+
+    def wait_for_window_of(self, pid, deadline):
+        """The first top-level window of process pid that gets mapped after
+        watch_maps (or is already viewable), with the monotonic time it was
+        seen; None at the deadline."""
+        for window in self.top_level_windows():
+            if self.window_pid(window) == pid and self.is_viewable(window):
+                return window, time.monotonic()
+        while True:
+            found = self.next_mapped_window(deadline)
+            if found is None:
+                return None
+            if self.window_pid(found[0]) == pid:
+                return found
+
+    def window_pid(self, window):
+        """The _NET_WM_PID of window, or None when it has none."""
+        actual_type = Atom()
+        actual_format = ctypes.c_int()
+        count = ctypes.c_ulong()
+        after = ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        status = _x11.XGetWindowProperty(
+            self._display, window, self._net_wm_pid, 0, 1, 0, XA_CARDINAL,
+            ctypes.byref(actual_type), ctypes.byref(actual_format), ctypes.byref(count),
+            ctypes.byref(after), ctypes.byref(data))
+        if status != 0 or not data.value:
+            return None
+        try:
+            if actual_format.value != 32 or count.value != 1:
+                return None
+            # Format-32 properties come back as C longs.
+            return ctypes.cast(data, ctypes.POINTER(ctypes.c_long))[0]
+        finally:
+            _x11.XFree(data)
+
+    def top_level_windows(self):
+        root = Window()
+        parent = Window()
+        children = ctypes.POINTER(Window)()
+        count = ctypes.c_uint()
+        if not _x11.XQueryTree(self._display, self.root, ctypes.byref(root), ctypes.byref(parent),
+                               ctypes.byref(children), ctypes.byref(count)):
+            return []
+        try:
+            return [children[i] for i in range(count.value)]
+        finally:
+            if children:
+                _x11.XFree(children)
+
+    def is_viewable(self, window):
+        attributes = _XWindowAttributes()
+        if not _x11.XGetWindowAttributes(self._display, window, ctypes.byref(attributes)):
+            return False
+        return attributes.map_state == IS_VIEWABLE

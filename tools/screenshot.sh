@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Starts the calculator on a display of its own (Xvfb) and saves a PNG of its
+# window, the client area as the program draws it (there is no window manager,
+# so no frame).
+#   tools/screenshot.sh [OUTPUT.png [BINARY]]
+# OUTPUT defaults to docs/screenshot.png, BINARY to build/app/quorvix (run
+# ./run.sh or build the quorvix target first).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ "${1:-}" = --inside ]; then
+  # Second stage, on the private display.
+  output=$2 binary=$3
+  "$binary" </dev/null &
+  pid=$!
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  window=
+  for _ in $(seq 1 1000); do
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || { echo "the calculator ended before it showed a window" >&2; exit 1; }
+    sleep 0.01
+  done
+  [ -n "$window" ] || { echo "no window of the calculator within 10 s" >&2; exit 1; }
+
+  # The first paint follows the map closely but not at once: take pictures
+  # until two in a row agree.
+  scratch=$(mktemp -d)
+  trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+  import -window "$window" -strip -define png:exclude-chunks=date,time "png:$scratch/previous.png"
+  for _ in $(seq 1 50); do
+    sleep 0.1
+    import -window "$window" -strip -define png:exclude-chunks=date,time "png:$scratch/current.png"
+    if cmp -s "$scratch/previous.png" "$scratch/current.png"; then
+      break
+    fi
+    mv "$scratch/current.png" "$scratch/previous.png"
+  done
+  mv "$scratch/previous.png" "$output"
+  exit 0
+fi
+
+output=${1:-$root/docs/screenshot.png}
+binary=${2:-$root/build/app/quorvix}
+if [ ! -x "$binary" ]; then
+  echo "no calculator at $binary: build it first (./run.sh, or cmake --build <dir> --target quorvix)" >&2
+  exit 1
+fi
+mkdir -p "$(dirname "$output")"
+output=$(cd "$(dirname "$output")" && pwd)/$(basename "$output")
+binary=$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")
+
+"$root/tests/e2e/run_under_xvfb.sh" "$0" --inside "$output" "$binary"
+echo "saved $output"
