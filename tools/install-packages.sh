@@ -2,18 +2,21 @@
 # Installs the Debian packages a purpose needs, when any is missing.
 #   tools/install-packages.sh run        to build and start the calculator
 #   tools/install-packages.sh run test   to build and run every test too
+#   tools/install-packages.sh bench      the peers and tools of bench/desktop.sh
 set -euo pipefail
 
 run_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-wqy-microhei)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils at-spi2-core python3-pyatspi dbus dbus-x11 imagemagick valgrind
   desktop-file-utils dpkg-dev file)
+bench_packages=(galculator x11-apps speedcrunch kcalc python3-xlib xvfb xauth dbus strace)
 
 wanted=()
 for purpose in "$@"; do
   case "$purpose" in
     run) wanted+=("${run_packages[@]}") ;;
     test) wanted+=("${test_packages[@]}") ;;
+    bench) wanted+=("${bench_packages[@]}") ;;
     *) echo "unknown purpose: $purpose" >&2; exit 2 ;;
   esac
 done

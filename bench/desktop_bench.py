@@ -1,0 +1,275 @@
+"""Side-by-side start-up, memory and idle measurements of desktop calculators
+on one X server. Run by bench/desktop.sh, which starts the server and the
+session bus; this script only launches, watches and measures.
+
+For each program:
+  launch to map   wall time from just before fork until the X server reports
+                  MapNotify of the program's first top-level window (the root
+                  window is watched with SubstructureNotify, so no polling);
+                  one warm-up round, then --runs timed rounds
+  VmHWM           peak resident set of the process, from /proc/PID/status at
+                  the end of the idle run
+  idle CPU        user + system time over --idle seconds with nobody touching
+                  the window, summed over the process's threads from
+                  /proc/PID/task/*/schedstat (nanoseconds; /proc/PID/stat only
+                  counts 10 ms ticks)
+For quorvix alone, the CPU share during backspace waits: the backspace key is
+clicked every --backspace-period seconds, which keeps a wait running the whole
+time, and the process's CPU time is divided by the wall time.
+"""
+
+import argparse
+import os
+import select
+import signal
+import statistics
+import subprocess
+import sys
+import time
+
+from Xlib import X, display as xdisplay
+from Xlib.ext import xtest
+
+# Where the backspace key lies in the calculator's client area, in logical
+# pixels: the key page starts at y = 62, the key at (20, 8) on it, 48 x 32.
+BACKSPACE_CENTRE = (20 + 48 // 2, 62 + 8 + 32 // 2)
+
+
+def cpu_by_thread(pid):
+    """Gives {thread id: CPU nanoseconds} for the live threads of pid."""
+    times = {}
+    task_dir = f"/proc/{pid}/task"
+    for tid in os.listdir(task_dir):
+        try:
+            with open(f"{task_dir}/{tid}/schedstat") as schedstat:
+                times[tid] = int(schedstat.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass  # the thread ended between listing and reading
+    return times
+
+
+def cpu_between(before, after):
+    """CPU nanoseconds spent between two cpu_by_thread readings; a thread
+    that began in between counts in full, one that ended is lost (counted
+    in lost_threads)."""
+    spent = sum(ns - before.get(tid, 0) for tid, ns in after.items())
+    lost_threads = len(set(before) - set(after))
+    return spent, lost_threads
+
+
+def vm_hwm_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    raise RuntimeError(f"no VmHWM for {pid}")
+
+
+class Watcher:
+    """One X connection that sees every top-level window being mapped."""
+
+    def __init__(self, display_name):
+        self.display = xdisplay.Display(display_name)
+        self.root = self.display.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.display.sync()
+
+    def drain(self):
+        while self.display.pending_events():
+            self.display.next_event()
+
+    def wait_for_map(self, deadline):
+        """Gives (time of arrival, window) of the next MapNotify of a normal
+        top-level window, or (None, None) at the deadline."""
+        fd = self.display.fileno()
+        while True:
+            while self.display.pending_events():
+                event = self.display.next_event()
+                if event.type == X.MapNotify and not event.override:
+                    return time.perf_counter(), event.window
+            remaining = deadline - time.perf_counter()
+            if remaining <= 0:
+                return None, None
+            select.select([fd], [], [], remaining)
+
+    def client_origin(self, window):
+        origin = window.translate_coords(self.root, 0, 0)
+        return -origin.x, -origin.y
+
+    def click(self, x, y):
+        xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
+        xtest.fake_input(self.display, X.ButtonPress, 1)
+        xtest.fake_input(self.display, X.ButtonRelease, 1)
+        self.display.sync()
+
+
+class Program:
+    def __init__(self, name, command):
+        self.name = name
+        self.command = command
+        self.launch_ms = []
+        self.vm_hwm_kib = None
+        self.idle_cpu_ms = None
+        self.idle_lost_threads = 0
+        self.backspace_share = None
+
+
+def launch(watcher, program, env):
+    """Starts the program and waits for its window; gives (process, ms, window)."""
+    watcher.drain()
+    start = time.perf_counter()
+    process = subprocess.Popen(program.command, env=env, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    mapped, window = watcher.wait_for_map(start + 30)
+    if mapped is None:
+        stop(process)
+        raise RuntimeError(f"{program.name} mapped no window within 30 s")
+    return process, (mapped - start) * 1000, window
+
+
+def stop(process):
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def measure_launch(watcher, program, env, settle):
+    """One launch to map, in ms; the program is ended after settle seconds."""
+    process, ms, _ = launch(watcher, program, env)
+    time.sleep(settle)  # let it paint and finish its start-up before it is ended
+    stop(process)
+    time.sleep(0.2)
+    return ms
+
+
+def measure_idle(watcher, program, env, settle, idle_seconds):
+    process, _, _ = launch(watcher, program, env)
+    try:
+        time.sleep(settle)
+        before = cpu_by_thread(process.pid)
+        time.sleep(idle_seconds)
+        after = cpu_by_thread(process.pid)
+        spent, program.idle_lost_threads = cpu_between(before, after)
+        program.idle_cpu_ms = spent / 1e6 * (10.0 / idle_seconds)
+        program.vm_hwm_kib = vm_hwm_kib(process.pid)
+    finally:
+        stop(process)
+
+
+def measure_backspace(watcher, program, env, settle, seconds, period):
+    process, _, window = launch(watcher, program, env)
+    try:
+        time.sleep(settle)
+        left, top = watcher.client_origin(window)
+        x, y = left + BACKSPACE_CENTRE[0], top + BACKSPACE_CENTRE[1]
+        before = cpu_by_thread(process.pid)
+        start = time.perf_counter()
+        next_click = start
+        while next_click < start + seconds:
+            watcher.click(x, y)
+            next_click += period
+            time.sleep(max(0.0, next_click - time.perf_counter()))
+        wall = time.perf_counter() - start
+        spent, _ = cpu_between(before, cpu_by_thread(process.pid))
+        program.backspace_share = spent / 1e9 / wall
+    finally:
+        stop(process)
+
+
+def ratio(mine, theirs):
+    if mine is None or theirs is None or theirs == 0:
+        return "n/a"
+    return f"{mine / theirs:.2f}"
+
+
+def report(programs, quorvix, idle_seconds):
+    print()
+    print(f"{'program':<12} {'launch to map, ms':>30} {'VmHWM MiB':>10} {'idle CPU ms/10 s':>17}")
+    print(f"{'':<12} {'median  (min - max)  n':>30}")
+    for program in programs:
+        launches = program.launch_ms
+        median = statistics.median(launches)
+        spread = f"{median:7.1f}  ({min(launches):.1f} - {max(launches):.1f})  {len(launches)}"
+        lost = f" ({program.idle_lost_threads} threads ended)" if program.idle_lost_threads else ""
+        print(f"{program.name:<12} {spread:>30} {program.vm_hwm_kib / 1024:10.1f} "
+              f"{program.idle_cpu_ms:17.3f}{lost}")
+    print()
+    if quorvix.backspace_share is not None:
+        print(f"quorvix during backspace waits: {quorvix.backspace_share * 100:.2f} % of one core")
+    print(f"(idle CPU measured over {idle_seconds:g} s and given per 10 s)")
+    print()
+    print("ratios quorvix / peer (below 1: quorvix is faster or lighter)")
+    print(f"{'peer':<12} {'launch':>8} {'VmHWM':>8} {'idle CPU':>9}")
+    for peer in programs:
+        if peer is quorvix:
+            continue
+        print(f"{peer.name:<12} "
+              f"{ratio(statistics.median(quorvix.launch_ms), statistics.median(peer.launch_ms)):>8} "
+              f"{ratio(quorvix.vm_hwm_kib, peer.vm_hwm_kib):>8} "
+              f"{ratio(quorvix.idle_cpu_ms, peer.idle_cpu_ms):>9}")
+    by_name = {program.name: program for program in programs}
+    goals = []
+    launch = statistics.median(quorvix.launch_ms)
+    if "xcalc" in by_name:
+        goals.append(("maps no later than xcalc",
+                      launch <= statistics.median(by_name["xcalc"].launch_ms)))
+    if "galculator" in by_name:
+        galculator = by_name["galculator"]
+        goals.append(("maps in at most half of galculator's time",
+                      launch <= statistics.median(galculator.launch_ms) / 2))
+        goals.append(("VmHWM at most galculator's", quorvix.vm_hwm_kib <= galculator.vm_hwm_kib))
+    goals.append(("under 1 ms CPU per 10 idle seconds", quorvix.idle_cpu_ms < 1.0))
+    if quorvix.backspace_share is not None:
+        goals.append(("backspace wait under 5 % of one core", quorvix.backspace_share < 0.05))
+    print()
+    for goal, met in goals:
+        print(f"{'met    ' if met else 'NOT met'}  {goal}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--display", required=True)
+    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--idle", type=float, default=10.0, help="idle seconds")
+    parser.add_argument("--settle", type=float, default=1.0,
+                        help="seconds between the map and a measurement")
+    parser.add_argument("--backspace-seconds", type=float, default=5.0)
+    parser.add_argument("--backspace-period", type=float, default=0.1)
+    parser.add_argument("programs", nargs="+", metavar="NAME=COMMAND",
+                        help="the first is the calculator compared with the others")
+    args = parser.parse_args()
+    if args.runs < 7:
+        parser.error("the median and spread need at least 7 runs")
+
+    programs = []
+    for spec in args.programs:
+        name, _, command = spec.partition("=")
+        programs.append(Program(name, command.split()))
+    quorvix = programs[0]
+    env = dict(os.environ, DISPLAY=args.display)
+    watcher = Watcher(args.display)
+
+    # Round by round, every program once per round, so that a slow phase of the
+    # machine falls on all of them alike; round 0 warms the caches and writes
+    # any first-run settings, and is not counted.
+    for run in range(args.runs + 1):
+        print(f"launch round {run} of {args.runs} ...", file=sys.stderr)
+        for program in programs:
+            ms = measure_launch(watcher, program, env, settle=0.3)
+            if run > 0:
+                program.launch_ms.append(ms)
+    for program in programs:
+        print(f"{program.name}: {args.idle:g} idle seconds ...", file=sys.stderr)
+        measure_idle(watcher, program, env, args.settle, args.idle)
+    print(f"{quorvix.name}: backspace waits ...", file=sys.stderr)
+    measure_backspace(watcher, quorvix, env, args.settle, args.backspace_seconds,
+                      args.backspace_period)
+    report(programs, quorvix, args.idle)
+
+
+if __name__ == "__main__":
+    main()
