@@ -1,1 +1,107 @@
 #include "core/base_switch.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/base_digits.h"
+#include "core/gbk.h"
+#include "text/text.h"
+
+namespace quorvix::core {
+namespace {
+
+// One row per base: its key, its text in 编辑框3, which key groups it
+// disables, and the old bases its key tests for, in order.
+struct BaseRow {
+  Base base;
+  Control key;
+  std::string_view text;
+  bool digits_2_to_7_disabled;
+  bool digits_8_9_disabled;
+  bool letters_disabled;
+  bool point_disabled;
+  std::array<Base, 3> tests;
+};
+
+constexpr std::array<BaseRow, 4> kBaseRows = {{
+    {Base::kBinary, Control::二进制, "2", true, true, true, true,
+     {Base::kDecimal, Base::kHexadecimal, Base::kOctal}},
+    {Base::kOctal, Control::八进制, "8", false, true, true, true,
+     {Base::kDecimal, Base::kHexadecimal, Base::kBinary}},
+    {Base::kDecimal, Control::十进制, "10", false, false, true, false,
+     {Base::kHexadecimal, Base::kBinary, Base::kOctal}},
+    {Base::kHexadecimal, Control::十六进制, "16", false, false, false, true,
+     {Base::kDecimal, Base::kBinary, Base::kOctal}},
+}};
+
+constexpr std::array kDigits2To7 = {Control::数字2, Control::数字3, Control::数字4,
+                                    Control::数字5, Control::数字6, Control::数字7};
+constexpr std::array kDigits8And9 = {Control::数字8, Control::数字9};
+constexpr std::array kLetters = {Control::字母A, Control::字母B, Control::字母C,
+                                 Control::字母D, Control::字母E, Control::字母F};
+
+// The keys whose state follows the base, besides the base keys.
+constexpr std::array kBaseDependentKeys = {
+    Control::数字2, Control::数字3, Control::数字4, Control::数字5, Control::数字6,
+    Control::数字7, Control::数字8, Control::数字9, Control::字母A, Control::字母B,
+    Control::字母C, Control::字母D, Control::字母E, Control::字母F, Control::小数点,
+};
+
+const BaseRow& RowOf(Base base) {
+  return *std::find_if(kBaseRows.begin(), kBaseRows.end(),
+                       [base](const BaseRow& row) { return row.base == base; });
+}
+
+template <std::size_t N>
+bool Contains(const std::array<Control, N>& keys, Control key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// Steps 3 on of a switch whose old base matched: the old display goes to the
+// upper line, the display is converted, and both forms of the base are set.
+void Convert(Form& form, const BaseRow& to, Base from, std::string_view display) {
+  form.SetText(Control::编辑框2, display);
+  if (text::CompareTexts(display, "0") == 0) {
+    form.SetText(Control::编辑框1, "0");
+  } else {
+    form.SetText(Control::编辑框1, WriteDigits(to.base, ReadDigits(from, display)));
+  }
+  for (const BaseRow& row : kBaseRows) form.SetDisabled(row.key, row.base == to.base);
+  form.SetText(Control::编辑框3, to.text);
+  for (Control key : kBaseDependentKeys) form.SetDisabled(key, DisabledIn(to.base, key));
+  form.SetCaption(kWindowCaption);
+}
+
+}  // namespace
+
+void SwitchBase(Form& form, Base base) {
+  const text::Text display = form.Text(Control::编辑框1);
+  if (text::FindText(display, ".") != -1) {
+    form.SetCaption(kPointPresent);
+    return;
+  }
+  const BaseRow& to = RowOf(base);
+  const text::Text stored = form.Text(Control::编辑框3);
+  for (Base from : to.tests) {
+    if (text::CompareTexts(stored, RowOf(from).text) == 0) {
+      Convert(form, to, from, display);
+      return;  // 编辑框3 now names the new base, which no later test names
+    }
+  }
+}
+
+Control BaseKey(Base base) { return RowOf(base).key; }
+
+bool DisabledIn(Base base, Control key) {
+  const BaseRow& row = RowOf(base);
+  if (Contains(kDigits2To7, key)) return row.digits_2_to_7_disabled;
+  if (Contains(kDigits8And9, key)) return row.digits_8_9_disabled;
+  if (Contains(kLetters, key)) return row.letters_disabled;
+  if (key == Control::小数点) return row.point_disabled;
+  for (const BaseRow& other : kBaseRows) {
+    if (other.key == key) return other.base == base;
+  }
+  return false;
+}
+
+}  // namespace quorvix::core

@@ -1,1 +1,35 @@
 #include "core/keypad_entry.h"
+
+#include "core/control.h"
+#include "text/text.h"
+
+namespace quorvix::core {
+
+void CharacterKey(Form& form, char c) {
+  // The pause comes first: the display is read as it stands after it.
+  form.Delay(100);
+  const text::Text display = form.Text(Control::编辑框1);
+  const std::string_view character(&c, 1);
+  if (text::CompareTexts(display, "0") == 0) {
+    form.SetText(Control::编辑框1, character);
+  } else {
+    form.SetText(Control::编辑框1, text::JoinTexts({display, character}));
+  }
+}
+
+void DecimalPoint(Form& form) {
+  const text::Text display = form.Text(Control::编辑框1);
+  if (text::FindText(display, ".") == -1) {
+    form.SetText(Control::编辑框1, text::JoinTexts({display, "."}));
+  }
+}
+
+void Backspace(Form& form) {
+  // Clicks and ticks that arrive during the wait run to their end inside it,
+  // so the cut applies to the display as they left it.
+  form.DelayWithEvents(100);
+  const text::Text display = form.Text(Control::编辑框1);
+  form.SetText(Control::编辑框1, text::LeftText(display, text::TextLength(display) - 1));
+}
+
+}  // namespace quorvix::core

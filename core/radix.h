@@ -10,9 +10,12 @@
 
 namespace quorvix::core {
 
+// A negative value gives the digits of its two's complement: of value + 2^32
+// when value >= -2^31, otherwise of value + 2^64 (so -1 is FFFFFFFF in base 16).
 text::Text DecimalToBinary(int32_t value);
 text::Text DecimalToOctal(int64_t value);
 text::Text DecimalToHex(int64_t value);
+// A minus sign is no digit: it counts like any other foreign character.
 int32_t BinaryToDecimal(std::string_view digits);
 int32_t OctalToDecimal(std::string_view digits);
 int32_t HexToDecimal(std::string_view digits);

@@ -1,0 +1,309 @@
+#include "core/base_switch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/gbk.h"
+#include "core/keypad_entry.h"
+#include "tests/core/form_state.h"
+#include "tests/core/press.h"
+#include "tests/core/sample_values.h"
+#include "tests/support/memory_form.h"
+
+namespace quorvix::core {
+namespace {
+
+using enum Control;
+using testing::Difference;
+using testing::MemoryForm;
+using testing::Press;
+using testing::Snapshot;
+
+std::string TextOf(const Form& form, Control box) {
+  const text::Text value = form.Text(box);
+  return std::string(value.begin(), value.end());
+}
+
+std::string CaptionOf(const Form& form) {
+  const text::Text caption = form.Caption();
+  return std::string(caption.begin(), caption.end());
+}
+
+// The keys reach the base from the initial base 10, type the display, and
+// press the base key; the display is checked in the new base.
+TEST(BaseSwitch, WorkedExamples) {
+  struct Case {
+    const char* name;
+    std::vector<Control> keys;
+    std::string display;
+    std::string upper_line;
+    std::string stored_base;
+  };
+  const Case cases[] = {
+      {"DecimalToHex", {数字2, 数字5, 数字5, 十六进制}, "FF", "255", "16"},
+      {"HexToBinary", {十六进制, 字母F, 字母F, 二进制}, "11111111", "FF", "2"},
+      {"BinaryToOctal", {二进制, 数字1, 数字1, 数字1, 数字1, 数字1, 数字1, 数字1, 数字1, 八进制},
+       "377", "11111111", "8"},
+      {"OctalToDecimal", {八进制, 数字3, 数字7, 数字7, 十进制}, "255", "377", "10"},
+      {"ZeroStaysZero", {二进制}, "0", "0", "2"},
+      {"HexAllOnesIsMinusOne", {十六进制, 字母F, 字母F, 字母F, 字母F, 字母F, 字母F, 字母F, 字母F, 十进制},
+       "-1", "FFFFFFFF", "10"},
+      {"HexTopBitIsInt32Min", {十六进制, 数字8, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 十进制},
+       "-2147483648", "80000000", "10"},
+      {"DecimalTwoTo32WrapsToZero",
+       {数字4, 数字2, 数字9, 数字4, 数字9, 数字6, 数字7, 数字2, 数字9, 数字6, 八进制}, "", "4294967296",
+       "8"},
+      {"DecimalTwoTo32PlusOneWrapsToOne",
+       {数字4, 数字2, 数字9, 数字4, 数字9, 数字6, 数字7, 数字2, 数字9, 数字7, 十六进制}, "1",
+       "4294967297", "16"},
+      {"EmptyDisplayStaysEmptyInBinary", {数字5, 退格, 二进制}, "", "", "2"},
+      {"EmptyDisplayBecomesZeroInDecimal", {二进制, 数字1, 退格, 十进制}, "0", "", "10"},
+      {"NegativeDecimalToBinary", {数字0, 减号, 数字1, 等号, 二进制}, std::string(32, '1'), "-1", "2"},
+      {"NegativeDecimalToOctal", {数字0, 减号, 数字1, 等号, 八进制}, "37777777777", "-1", "8"},
+      {"NegativeDecimalToHex", {数字0, 减号, 数字2, 等号, 十六进制}, "FFFFFFFE", "-2", "16"},
+      {"HexToOctal", {十六进制, 字母A, 字母B, 八进制}, "253", "AB", "8"},
+      {"OctalToHex", {八进制, 数字7, 数字7, 十六进制}, "3F", "77", "16"},
+      {"BinaryToHex", {二进制, 数字1, 数字0, 数字1, 数字0, 十六进制}, "A", "1010", "16"},
+      {"OctalToBinary", {八进制, 数字5, 二进制}, "101", "5", "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryForm form;
+    Press(form, c.keys);
+    EXPECT_EQ(TextOf(form, 编辑框1), c.display);
+    EXPECT_EQ(TextOf(form, 编辑框2), c.upper_line);
+    EXPECT_EQ(TextOf(form, 编辑框3), c.stored_base);
+    EXPECT_EQ(CaptionOf(form), kWindowCaption);
+  }
+}
+
+// Digits outside the old base, which only the keyboard can type, count with
+// their face value.
+TEST(BaseSwitch, ForeignDigitsCountWithTheirFaceValue) {
+  MemoryForm form;
+  Press(form, {二进制, 数字1});
+  CharacterKey(form, '2');
+  Press(form, {十进制});
+  EXPECT_EQ(TextOf(form, 编辑框1), "4");
+  EXPECT_EQ(TextOf(form, 编辑框2), "12");
+}
+
+// Base 10 -> 2, 8 or 16 -> base 10 gives back every 32-bit value; the
+// expected text is the standard library's decimal form.
+TEST(BaseSwitch, RoundTripThroughEachBaseKeepsEveryInt32Value) {
+  for (Base base : {Base::kBinary, Base::kOctal, Base::kHexadecimal}) {
+    for (int32_t value : testing::SampleInt32Values()) {
+      SCOPED_TRACE("base " + std::to_string(static_cast<int>(base)) + ", value " +
+                   std::to_string(value));
+      MemoryForm form;
+      const std::string decimal = std::to_string(value);
+      form.SetText(编辑框1, decimal);
+      SwitchBase(form, base);
+      const std::string digits = TextOf(form, 编辑框1);
+      ASSERT_FALSE(digits.empty()) << "the display \"0\" stays \"0\"; no value may vanish";
+      SwitchBase(form, Base::kDecimal);
+      ASSERT_EQ(TextOf(form, 编辑框1), decimal);
+      ASSERT_EQ(TextOf(form, 编辑框2), digits);
+    }
+  }
+}
+
+// Between bases 2, 8 and 16 the 32-bit pattern is kept too.
+TEST(BaseSwitch, RoundTripAmongNonDecimalBases) {
+  for (int32_t value : testing::SampleInt32Values()) {
+    SCOPED_TRACE("value " + std::to_string(value));
+    MemoryForm form;
+    form.SetText(编辑框1, std::to_string(value));
+    SwitchBase(form, Base::kHexadecimal);
+    const std::string hex = TextOf(form, 编辑框1);
+    SwitchBase(form, Base::kBinary);
+    SwitchBase(form, Base::kOctal);
+    SwitchBase(form, Base::kHexadecimal);
+    ASSERT_EQ(TextOf(form, 编辑框1), hex);
+    SwitchBase(form, Base::kDecimal);
+    ASSERT_EQ(TextOf(form, 编辑框1), std::to_string(value));
+  }
+}
+
+// The key states of each base, written out here on their own.
+struct KeyStates {
+  Base base;
+  Control base_key;
+  const char* stored_base;
+  bool digits_2_to_7, digits_8_9, letters, point;  // true: disabled
+};
+constexpr KeyStates kKeyStates[] = {
+    {Base::kBinary, 二进制, "2", true, true, true, true},
+    {Base::kOctal, 八进制, "8", false, true, true, true},
+    {Base::kDecimal, 十进制, "10", false, false, true, false},
+    {Base::kHexadecimal, 十六进制, "16", false, false, false, true},
+};
+
+bool ExpectedDisabled(const KeyStates& states, Control key) {
+  switch (key) {
+    case 数字2: case 数字3: case 数字4: case 数字5: case 数字6: case 数字7:
+      return states.digits_2_to_7;
+    case 数字8: case 数字9:
+      return states.digits_8_9;
+    case 字母A: case 字母B: case 字母C: case 字母D: case 字母E: case 字母F:
+      return states.letters;
+    case 小数点:
+      return states.point;
+    case 二进制: case 八进制: case 十进制: case 十六进制:
+      return key == states.base_key;
+    default:
+      return false;
+  }
+}
+
+TEST(BaseSwitch, DisabledTablePerBase) {
+  for (const KeyStates& states : kKeyStates) {
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+      const auto key = static_cast<Control>(i);
+      SCOPED_TRACE(std::string(states.stored_base) + ", " + std::string(ControlName(key)));
+      EXPECT_EQ(DisabledIn(states.base, key), ExpectedDisabled(states, key));
+    }
+    EXPECT_EQ(BaseKey(states.base), states.base_key);
+  }
+}
+
+// From every base to every other, the switch leaves exactly the key states of
+// the new base, whichever base came before.
+TEST(BaseSwitch, SwitchSetsTheKeyStatesOfTheNewBase) {
+  for (const KeyStates& from : kKeyStates) {
+    for (const KeyStates& to : kKeyStates) {
+      if (from.base == to.base) continue;
+      SCOPED_TRACE(std::string(from.stored_base) + " -> " + to.stored_base);
+      MemoryForm form;
+      Press(form, {from.base_key, to.base_key});
+      EXPECT_EQ(TextOf(form, 编辑框3), to.stored_base);
+      for (std::size_t i = 0; i < kControlCount; ++i) {
+        const auto key = static_cast<Control>(i);
+        EXPECT_EQ(form.Disabled(key), ExpectedDisabled(to, key)) << ControlName(key);
+      }
+    }
+  }
+}
+
+// The layout starts in the base-10 state.
+TEST(BaseSwitch, InitialStateIsTheDecimalRow) {
+  MemoryForm form;
+  const KeyStates& decimal = kKeyStates[2];
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    const auto key = static_cast<Control>(i);
+    EXPECT_EQ(form.Disabled(key), ExpectedDisabled(decimal, key)) << ControlName(key);
+  }
+  EXPECT_EQ(TextOf(form, 编辑框3), "10");
+}
+
+TEST(BaseSwitch, DisplayWithPointIsRefused) {
+  struct Case {
+    const char* name;
+    std::vector<Control> setup;
+    Control key;
+  };
+  const Case cases[] = {
+      {"DecimalFractionToHex", {数字1, 数字2, 小数点, 数字5}, 十六进制},
+      {"DecimalFractionToBinary", {数字1, 小数点}, 二进制},
+      {"ResultWithFractionToOctal", {数字7, 除号, 数字2, 等号}, 八进制},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryForm form;
+    Press(form, c.setup);
+    const testing::FormState before = Snapshot(form);
+    Press(form, {c.key});
+    testing::FormState expected = before;
+    expected.caption = std::string(kPointPresent);
+    EXPECT_EQ(Difference(expected, Snapshot(form)), "");
+  }
+}
+
+// A point typed by the keyboard on a hexadecimal display is refused too.
+TEST(BaseSwitch, PointFromTheKeyboardIsRefused) {
+  MemoryForm form;
+  Press(form, {十六进制, 字母A});
+  DecimalPoint(form);
+  const testing::FormState before = Snapshot(form);
+  Press(form, {十进制});
+  EXPECT_EQ(CaptionOf(form), kPointPresent);
+  testing::FormState expected = before;
+  expected.caption = std::string(kPointPresent);
+  EXPECT_EQ(Difference(expected, Snapshot(form)), "");
+}
+
+// The message stays through other keys and goes with the next completed switch.
+TEST(BaseSwitch, MessageStaysUntilTheNextCompletedSwitch) {
+  MemoryForm form;
+  Press(form, {数字1, 小数点, 二进制, 八进制});
+  EXPECT_EQ(CaptionOf(form), kPointPresent);
+  Press(form, {数字5, 加号, 数字2, 等号, 清空, 数字9});
+  EXPECT_EQ(CaptionOf(form), kPointPresent);
+  Press(form, {八进制});
+  EXPECT_EQ(CaptionOf(form), kWindowCaption);
+  EXPECT_EQ(TextOf(form, 编辑框1), "11");
+}
+
+// With 编辑框3 naming the pressed base, or none of the four, nothing changes.
+TEST(BaseSwitch, UnmatchedStoredBaseChangesNothing) {
+  struct Case {
+    const char* stored_base;
+    Base key;
+  };
+  const Case cases[] = {
+      {"10", Base::kDecimal}, {"16", Base::kHexadecimal}, {"2", Base::kBinary},
+      {"8", Base::kOctal},    {"abc", Base::kBinary},     {"", Base::kHexadecimal},
+      {"10 ", Base::kOctal},  {"016", Base::kDecimal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("stored \"") + c.stored_base + "\"");
+    MemoryForm form;
+    form.SetText(编辑框1, "123");
+    form.SetText(编辑框3, c.stored_base);
+    form.SetCaption("other");
+    const testing::FormState before = Snapshot(form);
+    SwitchBase(form, c.key);
+    EXPECT_EQ(Difference(before, Snapshot(form)), "");
+  }
+}
+
+// Base switching reads 编辑框3, not the key states: a base typed into the box
+// is the base converted from.
+TEST(BaseSwitch, OldBaseComesFromTheStoredText) {
+  MemoryForm form;
+  form.SetText(编辑框1, "11");
+  form.SetText(编辑框3, "2");
+  SwitchBase(form, Base::kHexadecimal);
+  EXPECT_EQ(TextOf(form, 编辑框1), "3");
+}
+
+// A switch takes the old display as the upper line also while an operation
+// is pending, and leaves the pending operation alone.
+TEST(BaseSwitch, PendingOperationKeepsSignAndCode) {
+  MemoryForm form;
+  Press(form, {数字5, 乘号, 数字1, 数字2, 十六进制});
+  EXPECT_EQ(TextOf(form, 编辑框1), "C");
+  EXPECT_EQ(TextOf(form, 编辑框2), "12");
+  EXPECT_EQ(TextOf(form, 编辑框4), kTimesSign);
+  EXPECT_EQ(form.SelectedIndex(), 2);
+}
+
+// The key of the current base is disabled and delivers no click: with another
+// base typed into 编辑框3, a delivered click would convert the display.
+TEST(BaseSwitch, CurrentBaseKeyDeliversNothing) {
+  for (const KeyStates& states : kKeyStates) {
+    SCOPED_TRACE(states.stored_base);
+    MemoryForm form;
+    Press(form, {states.base_key, 数字1, 数字1});
+    form.SetText(编辑框3, states.base == Base::kDecimal ? "16" : "10");
+    form.SetCaption("other");
+    const testing::FormState before = Snapshot(form);
+    Press(form, {states.base_key});
+    EXPECT_EQ(Difference(before, Snapshot(form)), "");
+  }
+}
+
+}  // namespace
+}  // namespace quorvix::core

@@ -1,0 +1,25 @@
+// Key sequences as data: each key is clicked through the binding table, as the
+// window delivers a click, so a disabled key delivers nothing.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+#include "core/control.h"
+#include "core/form.h"
+#include "ui/key_state.h"
+
+namespace quorvix::testing {
+
+// A keyboard on which no key is ever down.
+class NoKeysDown : public ui::KeyState {
+ public:
+  int32_t GetAsyncKeyState(int32_t) override { return 0; }
+};
+
+// Clicks the keys in order; each click runs to its end before the next.
+void Press(core::Form& form, std::span<const core::Control> keys);
+void Press(core::Form& form, std::initializer_list<core::Control> keys);
+
+}  // namespace quorvix::testing
