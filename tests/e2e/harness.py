@@ -4,11 +4,12 @@ The program is started as a user would start it; the harness waits for its
 top-level window to be mapped, finds the controls over the accessibility bus
 (AT-SPI) by their accessible names, reads texts and states there, and acts
 with real X input (pointer motion and button events through xdotool, key
-events by keycode through XTest), never
-through the accessibility actions, which land late and skip the pointer path.
+events by keycode through XTest), never through the accessibility actions,
+which land late and skip the pointer path.
 
 Run under tests/e2e/run_under_xvfb.sh (a display, a session bus and the
-accessibility bus). Needs Debian's python3 with pyatspi, xdotool and xwininfo.
+accessibility bus). Needs Debian's python3 with pyatspi, xdotool, and
+xwininfo and xprop (x11-utils).
 """
 
 import os
@@ -286,7 +287,10 @@ class Calculator:
 
     def click_at(self, x, y):
         """A real left click at screen position (x, y)."""
-        run_tool("xdotool", "mousemove", "--sync", str(x), str(y), "click", "--delay", "0", "1")
+        # One xdotool connection: the server handles the pointer warp before
+        # the button events, so no --sync is needed (it would wait forever
+        # when the pointer already is there, as on the two left strips).
+        run_tool("xdotool", "mousemove", str(x), str(y), "click", "--delay", "0", "1")
 
     def click_keys(self, *names):
         """Clicks the named controls one after the other."""
