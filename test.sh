@@ -14,3 +14,4 @@ cmake --build build-san --parallel "$jobs"
 
 ctest --test-dir build-test --output-on-failure --parallel "$jobs"
 ctest --test-dir build-san --output-on-failure --parallel "$jobs" --label-exclude 'e2e|valgrind'
+tools/fuzz.sh 20  # the text library's fuzz target, briefly; tools/fuzz.sh SECONDS for longer
