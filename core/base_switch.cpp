@@ -23,16 +23,19 @@ struct BaseRow {
   std::array<Base, 3> tests;
 };
 
+// clang-format off
 constexpr std::array<BaseRow, 4> kBaseRows = {{
-    {Base::kBinary, Control::二进制, "2", true, true, true, true,
+    // base, key, text of 编辑框3; disabled: 数字2-7, 数字8-9, 字母A-F, 小数点; old bases tested
+    {Base::kBinary,      Control::二进制,   "2",  true,  true,  true,  true,
      {Base::kDecimal, Base::kHexadecimal, Base::kOctal}},
-    {Base::kOctal, Control::八进制, "8", false, true, true, true,
+    {Base::kOctal,       Control::八进制,   "8",  false, true,  true,  true,
      {Base::kDecimal, Base::kHexadecimal, Base::kBinary}},
-    {Base::kDecimal, Control::十进制, "10", false, false, true, false,
+    {Base::kDecimal,     Control::十进制,   "10", false, false, true,  false,
      {Base::kHexadecimal, Base::kBinary, Base::kOctal}},
     {Base::kHexadecimal, Control::十六进制, "16", false, false, false, true,
      {Base::kDecimal, Base::kBinary, Base::kOctal}},
 }};
+// clang-format on
 
 constexpr std::array kDigits2To7 = {Control::数字2, Control::数字3, Control::数字4,
                                     Control::数字5, Control::数字6, Control::数字7};

@@ -66,8 +66,8 @@ void Equals(Form& form) {
   const double result = Apply(static_cast<Operation>(code), a, b);
   // Base 10 keeps the fraction; the other bases write the result truncated.
   form.SetText(Control::编辑框1, *base == Base::kDecimal
-                                   ? text::ToText(result)
-                                   : WriteDigits(*base, text::Truncate(result)));
+                                     ? text::ToText(result)
+                                     : WriteDigits(*base, text::Truncate(result)));
 }
 
 }  // namespace quorvix::core

@@ -36,40 +36,36 @@ std::string CaptionOf(const Form& form) {
 TEST(BaseSwitch, WorkedExamples) {
   struct Case {
     const char* name;
-    std::vector<Control> keys;
+    const char* keys;  // signs of the keys, as testing::Keys reads them
     std::string display;
     std::string upper_line;
     std::string stored_base;
   };
   const Case cases[] = {
-      {"DecimalToHex", {数字2, 数字5, 数字5, 十六进制}, "FF", "255", "16"},
-      {"HexToBinary", {十六进制, 字母F, 字母F, 二进制}, "11111111", "FF", "2"},
-      {"BinaryToOctal", {二进制, 数字1, 数字1, 数字1, 数字1, 数字1, 数字1, 数字1, 数字1, 八进制},
-       "377", "11111111", "8"},
-      {"OctalToDecimal", {八进制, 数字3, 数字7, 数字7, 十进制}, "255", "377", "10"},
-      {"ZeroStaysZero", {二进制}, "0", "0", "2"},
-      {"HexAllOnesIsMinusOne", {十六进制, 字母F, 字母F, 字母F, 字母F, 字母F, 字母F, 字母F, 字母F, 十进制},
-       "-1", "FFFFFFFF", "10"},
-      {"HexTopBitIsInt32Min", {十六进制, 数字8, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 十进制},
-       "-2147483648", "80000000", "10"},
-      {"DecimalTwoTo32WrapsToZero",
-       {数字4, 数字2, 数字9, 数字4, 数字9, 数字6, 数字7, 数字2, 数字9, 数字6, 八进制}, "", "4294967296",
-       "8"},
-      {"DecimalTwoTo32PlusOneWrapsToOne",
-       {数字4, 数字2, 数字9, 数字4, 数字9, 数字6, 数字7, 数字2, 数字9, 数字7, 十六进制}, "1",
-       "4294967297", "16"},
-      {"EmptyDisplayStaysEmptyInBinary", {数字5, 退格, 二进制}, "", "", "2"},
-      {"EmptyDisplayBecomesZeroInDecimal", {二进制, 数字1, 退格, 十进制}, "0", "", "10"},
-      {"NegativeDecimalToBinary", {数字0, 减号, 数字1, 等号, 二进制}, std::string(32, '1'), "-1", "2"},
-      {"NegativeDecimalToOctal", {数字0, 减号, 数字1, 等号, 八进制}, "37777777777", "-1", "8"},
-      {"NegativeDecimalToHex", {数字0, 减号, 数字2, 等号, 十六进制}, "FFFFFFFE", "-2", "16"},
-      {"HexToOctal", {十六进制, 字母A, 字母B, 八进制}, "253", "AB", "8"},
-      {"OctalToHex", {八进制, 数字7, 数字7, 十六进制}, "3F", "77", "16"},
-      {"BinaryToHex", {二进制, 数字1, 数字0, 数字1, 数字0, 十六进制}, "A", "1010", "16"},
-      {"OctalToBinary", {八进制, 数字5, 二进制}, "101", "5", "2"},
+      {"DecimalToHex", "255h", "FF", "255", "16"},
+      {"HexToBinary", "hFFb", "11111111", "FF", "2"},
+      {"BinaryToOctal", "b11111111o", "377", "11111111", "8"},
+      {"OctalToDecimal", "o377d", "255", "377", "10"},
+      {"ZeroStaysZero", "b", "0", "0", "2"},
+      {"ZeroStaysZeroThroughEveryBase", "bohd", "0", "0", "10"},
+      {"HexAllOnesIsMinusOne", "hFFFFFFFFd", "-1", "FFFFFFFF", "10"},
+      {"HexTopBitIsInt32Min", "h80000000d", "-2147483648", "80000000", "10"},
+      {"DecimalTwoTo32WrapsToZero", "4294967296o", "", "4294967296", "8"},
+      {"DecimalTwoTo32PlusOneWrapsToOne", "4294967297h", "1", "4294967297", "16"},
+      {"EmptyDisplayStaysEmptyInBinary", "5<b", "", "", "2"},
+      {"EmptyDisplayBecomesZeroInDecimal", "b1<d", "0", "", "10"},
+      {"NegativeDecimalToBinary", "0-1=b", std::string(32, '1'), "-1", "2"},
+      {"NegativeDecimalToOctal", "0-1=o", "37777777777", "-1", "8"},
+      {"NegativeDecimalToHex", "0-2=h", "FFFFFFFE", "-2", "16"},
+      // 2147483648 is read as -2^31, and 0 - (-2^31) = 2^31 wraps back to it.
+      {"Int32OverflowToHex", "0-2147483648=h", "80000000", "2147483648", "16"},
+      {"HexToOctal", "hABo", "253", "AB", "8"},
+      {"OctalToHex", "o77h", "3F", "77", "16"},
+      {"BinaryToHex", "b1010h", "A", "1010", "16"},
+      {"OctalToBinary", "o5b", "101", "5", "2"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(std::string(c.name) + ": " + c.keys);
     MemoryForm form;
     Press(form, c.keys);
     EXPECT_EQ(TextOf(form, 编辑框1), c.display);
@@ -143,15 +139,29 @@ constexpr KeyStates kKeyStates[] = {
 
 bool ExpectedDisabled(const KeyStates& states, Control key) {
   switch (key) {
-    case 数字2: case 数字3: case 数字4: case 数字5: case 数字6: case 数字7:
+    case 数字2:
+    case 数字3:
+    case 数字4:
+    case 数字5:
+    case 数字6:
+    case 数字7:
       return states.digits_2_to_7;
-    case 数字8: case 数字9:
+    case 数字8:
+    case 数字9:
       return states.digits_8_9;
-    case 字母A: case 字母B: case 字母C: case 字母D: case 字母E: case 字母F:
+    case 字母A:
+    case 字母B:
+    case 字母C:
+    case 字母D:
+    case 字母E:
+    case 字母F:
       return states.letters;
     case 小数点:
       return states.point;
-    case 二进制: case 八进制: case 十进制: case 十六进制:
+    case 二进制:
+    case 八进制:
+    case 十进制:
+    case 十六进制:
       return key == states.base_key;
     default:
       return false;

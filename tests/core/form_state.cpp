@@ -45,7 +45,8 @@ std::string Difference(const FormState& before, const FormState& after) {
   if (before.selected_index != after.selected_index) {
     out << "SelectedIndex: " << before.selected_index << " -> " << after.selected_index << "\n";
   }
-  if (before.page != after.page) out << "CurrentPage: " << before.page << " -> " << after.page << "\n";
+  if (before.page != after.page)
+    out << "CurrentPage: " << before.page << " -> " << after.page << "\n";
   if (before.caption != after.caption) {
     out << "Caption: \"" << before.caption << "\" -> \"" << after.caption << "\"\n";
   }

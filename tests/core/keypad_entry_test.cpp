@@ -55,8 +55,8 @@ TEST(KeypadEntry, KeysEditTheDisplay) {
     form.SetText(编辑框1, c.display);
     for (std::size_t i = 0; i < c.keys.size(); ++i) {
       Press(form, {c.keys[i]});
-      EXPECT_EQ(Display(form), c.after[i]) << "after key " << i + 1 << " ("
-                                           << ControlName(c.keys[i]) << ")";
+      EXPECT_EQ(Display(form), c.after[i])
+          << "after key " << i + 1 << " (" << ControlName(c.keys[i]) << ")";
     }
   }
 }

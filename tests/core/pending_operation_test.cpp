@@ -29,21 +29,21 @@ std::string TextOf(const Form& form, Control box) {
 const std::string kTimes(kTimesSign);
 const std::string kDivide(kDivideSign);
 
-// Each case starts on a fresh form, presses the key of its base (none for 10)
-// and then the keys; the three display lines are checked after the last key.
+// Each case starts on a fresh form, presses the key of its base and then the
+// keys; the three display lines are checked after the last key.
 struct Computation {
   const char* name;
-  std::vector<Control> keys;
+  const char* keys;  // signs of the keys, as testing::Keys reads them
   std::string display;
   std::string first_operand;  // 编辑框2
   std::string sign;           // 编辑框4
 };
 
-void RunComputations(Control base_key, const std::vector<Computation>& cases) {
+void RunComputations(const char* base_key, const std::vector<Computation>& cases) {
   for (const Computation& c : cases) {
-    SCOPED_TRACE(std::string(ControlName(base_key)) + ": " + c.name);
+    SCOPED_TRACE(std::string("base key ") + base_key + ", " + c.name + ": " + c.keys);
     MemoryForm form;
-    Press(form, {base_key});
+    Press(form, base_key);
     Press(form, c.keys);
     EXPECT_EQ(TextOf(form, 编辑框1), c.display);
     EXPECT_EQ(TextOf(form, 编辑框2), c.first_operand);
@@ -51,120 +51,105 @@ void RunComputations(Control base_key, const std::vector<Computation>& cases) {
   }
 }
 
+const std::string kTwoTo16 = "1" + std::string(16, '0');
+
 TEST(Equals, WorkedExamplesInBaseTen) {
-  RunComputations(十进制, {
-      {"Add", {数字1, 数字2, 加号, 数字3, 数字0, 等号}, "42", "12", "+"},
-      {"RepeatedAdd", {数字1, 数字2, 加号, 数字3, 数字0, 等号, 等号}, "54", "12", "+"},
-      {"DivideWithFraction", {数字7, 除号, 数字2, 等号}, "3.5", "7", kDivide},
-      {"OneThird", {数字1, 除号, 数字3, 等号}, "0.3333333333333", "1", kDivide},
-      {"TwoThirds", {数字2, 除号, 数字3, 等号}, "0.6666666666667", "2", kDivide},
-      {"ThirteenDigits", {数字1, 数字0, 数字0, 除号, 数字7, 等号}, "14.28571428571", "100", kDivide},
-      {"FractionalOperandsCountWhole", {数字2, 小数点, 数字5, 加号, 数字1, 小数点, 数字5, 等号}, "3",
-       "2.5", "+"},
-      {"NegativeResult", {数字3, 减号, 数字5, 等号}, "-2", "3", "-"},
-      {"LargeProduct", {数字9, 数字9, 数字9, 数字9, 数字9, 乘号, 数字9, 数字9, 数字9, 数字9, 数字9, 等号},
-       "9999800001", "99999", kTimes},
-      {"SecondOperatorDropsTheFirst", {数字2, 加号, 数字3, 加号, 数字4, 等号}, "7", "3", "+"},
-      {"ResultAsFirstOperand", {数字2, 加号, 数字3, 等号, 乘号, 数字4, 等号}, "20", "5", kTimes},
-      {"FractionResultAsOperand", {数字7, 除号, 数字2, 等号, 加号, 数字1, 等号}, "4", "3.5", "+"},
-      {"OperatorTwiceTakesZero", {数字5, 加号, 加号, 数字3, 等号}, "3", "0", "+"},
-      {"AddNothing", {数字5, 加号, 等号}, "5", "5", "+"},
-      {"MultiplyByNothing", {数字5, 乘号, 等号}, "0", "5", kTimes},
-      {"FractionFirstOperandTruncated", {数字3, 小数点, 数字9, 乘号, 数字2, 等号}, "6", "3.9", kTimes},
-      {"ExponentFormLarge",
-       {数字9, 数字9, 数字9, 数字9, 数字9, 数字9, 数字9, 数字9, 乘号, 数字9, 数字9, 数字9, 数字9, 数字9,
-        数字9, 数字9, 数字9, 等号},
-       "9.9999998e+015", "99999999", kTimes},
-      {"ExponentFormSmall", {数字1, 除号, 数字1, 数字0, 数字0, 数字0, 数字0, 数字0, 等号}, "1e-005", "1",
-       kDivide},
-      {"DigitAppendsToResult", {数字5, 加号, 数字3, 等号, 数字1}, "81", "5", "+"},
-      {"OperandsWrapTo32Bits",
-       {数字4, 数字2, 数字9, 数字4, 数字9, 数字6, 数字7, 数字2, 数字9, 数字7, 加号, 数字1, 等号}, "2",
-       "4294967297", "+"},
-      {"Int32MaxPlusOneStaysExact",
-       {数字2, 数字1, 数字4, 数字7, 数字4, 数字8, 数字3, 数字6, 数字4, 数字7, 加号, 数字1, 等号},
-       "2147483648", "2147483647", "+"},
-  });
+  const std::vector<Computation> cases = {
+      {"Add", "12+30=", "42", "12", "+"},
+      {"RepeatedAdd", "12+30==", "54", "12", "+"},
+      {"DivideWithFraction", "7/2=", "3.5", "7", kDivide},
+      {"OneThird", "1/3=", "0.3333333333333", "1", kDivide},
+      {"TwoThirds", "2/3=", "0.6666666666667", "2", kDivide},
+      {"ThirteenDigits", "100/7=", "14.28571428571", "100", kDivide},
+      {"FractionalOperandsCountWhole", "2.5+1.5=", "3", "2.5", "+"},
+      {"NegativeResult", "3-5=", "-2", "3", "-"},
+      {"LargeProduct", "99999*99999=", "9999800001", "99999", kTimes},
+      {"SecondOperatorDropsTheFirst", "2+3+4=", "7", "3", "+"},
+      {"ResultAsFirstOperand", "2+3=*4=", "20", "5", kTimes},
+      {"FractionResultAsOperand", "7/2=+1=", "4", "3.5", "+"},
+      {"OperatorTwiceTakesZero", "5++3=", "3", "0", "+"},
+      {"AddNothing", "5+=", "5", "5", "+"},
+      {"MultiplyByNothing", "5*=", "0", "5", kTimes},
+      {"FractionFirstOperandTruncated", "3.9*2=", "6", "3.9", kTimes},
+      {"ExponentFormLarge", "99999999*99999999=", "9.9999998e+015", "99999999", kTimes},
+      {"ExponentFormSmall", "1/100000=", "1e-005", "1", kDivide},
+      {"DigitAppendsToResult", "5+3=1", "81", "5", "+"},
+      {"OperandsWrapTo32Bits", "4294967297+1=", "2", "4294967297", "+"},
+      {"Int32MaxPlusOneStaysExact", "2147483647+1=", "2147483648", "2147483647", "+"},
+      {"EmptyOperandReadsZero", "5<+3=", "3", "", "+"},
+  };
+  RunComputations("d", cases);
 }
 
 TEST(Equals, DivisionByZeroInBaseTen) {
-  RunComputations(十进制, {
-      {"PositiveOverZero", {数字5, 除号, 数字0, 等号}, "1.#INF", "5", kDivide},
-      {"PositiveOverNothing", {数字5, 除号, 等号}, "1.#INF", "5", kDivide},
-      {"NegativeOverZero", {数字0, 减号, 数字5, 等号, 除号, 数字0, 等号}, "-1.#INF", "-5", kDivide},
-      {"ZeroOverZero", {数字0, 除号, 数字0, 等号}, "-1.#IND", "0", kDivide},
+  const std::vector<Computation> cases = {
+      {"PositiveOverZero", "5/0=", "1.#INF", "5", kDivide},
+      {"PositiveOverNothing", "5/=", "1.#INF", "5", kDivide},
+      {"NegativeOverZero", "0-5=/0=", "-1.#INF", "-5", kDivide},
+      {"ZeroOverZero", "0/0=", "-1.#IND", "0", kDivide},
       // A later equals reads the special texts with text-to-integer.
-      {"InfinityReadAsOne", {数字5, 除号, 数字0, 等号, 加号, 数字1, 等号}, "2", "1.#INF", "+"},
-      {"NegativeInfinityReadAsMinusOne", {数字0, 减号, 数字5, 等号, 除号, 数字0, 等号, 加号, 数字1, 等号},
-       "0", "-1.#INF", "+"},
-      {"IndefiniteReadAsMinusOne", {数字0, 除号, 数字0, 等号, 乘号, 数字3, 等号}, "-3", "-1.#IND",
-       kTimes},
-  });
+      {"InfinityReadAsOne", "5/0=+1=", "2", "1.#INF", "+"},
+      {"NegativeInfinityReadAsMinusOne", "0-5=/0=+1=", "0", "-1.#INF", "+"},
+      {"IndefiniteReadAsMinusOne", "0/0=*3=", "-3", "-1.#IND", kTimes},
+  };
+  RunComputations("d", cases);
 }
 
 TEST(Equals, WorkedExamplesInBaseTwo) {
-  RunComputations(二进制, {
-      {"Add", {数字1, 数字0, 数字1, 加号, 数字1, 数字1, 等号}, "1000", "101", "+"},
-      {"QuotientTruncated", {数字1, 数字1, 数字0, 除号, 数字1, 数字0, 数字0, 等号}, "1", "110", kDivide},
-      {"ZeroResultIsEmpty", {数字1, 数字0, 数字1, 减号, 数字1, 数字0, 数字1, 等号}, "", "101", "-"},
-      {"NegativeResultShowsLow32Bits", {数字0, 减号, 数字1, 等号}, std::string(32, '1'), "0", "-"},
-      {"NegativeResultMinusTwo", {数字1, 减号, 数字1, 数字1, 等号}, std::string(31, '1') + "0", "1",
-       "-"},
-      {"DivisionByZeroIsEmpty", {数字1, 除号, 数字0, 等号}, "", "1", kDivide},
-      {"TwoTo32IsEmpty",
-       {数字1, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0,
-        数字0, 数字0, 数字0, 乘号, 数字1, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0,
-        数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 等号},
-       "", "10000000000000000", kTimes},
-      {"ProductKeepsLow32Bits",
-       {数字1, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0,
-        数字0, 数字0, 数字0, 乘号, 数字1, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0,
-        数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字1, 等号},
-       "10000000000000000", "10000000000000000", kTimes},
+  const std::vector<Computation> cases = {
+      {"Add", "101+11=", "1000", "101", "+"},
+      {"QuotientTruncated", "110/100=", "1", "110", kDivide},
+      {"ZeroResultIsEmpty", "101-101=", "", "101", "-"},
+      {"NegativeResultShowsLow32Bits", "0-1=", std::string(32, '1'), "0", "-"},
+      {"NegativeResultMinusTwo", "1-11=", std::string(31, '1') + "0", "1", "-"},
+      {"DivisionByZeroIsEmpty", "1/0=", "", "1", kDivide},
+      {"TwoTo32IsEmpty", "10000000000000000*10000000000000000=", "", kTwoTo16, kTimes},
+      {"ProductKeepsLow32Bits", "10000000000000000*10000000000000001=", kTwoTo16, kTwoTo16, kTimes},
       // A negative result is read back by the next equals: -1 + 1 = 0.
-      {"NegativeResultReadBack", {数字0, 减号, 数字1, 等号, 加号, 数字1, 等号}, "",
-       std::string(32, '1'), "+"},
-  });
+      {"NegativeResultReadBack", "0-1=+1=", "", std::string(32, '1'), "+"},
+  };
+  RunComputations("b", cases);
 }
 
 TEST(Equals, WorkedExamplesInBaseEight) {
-  RunComputations(八进制, {
-      {"Add", {数字1, 数字7, 加号, 数字1, 等号}, "20", "17", "+"},
-      {"QuotientTruncated", {数字7, 除号, 数字2, 等号}, "3", "7", kDivide},
-      {"NegativeResult", {数字0, 减号, 数字1, 等号}, "37777777777", "0", "-"},
-      {"DivisionByZero", {数字7, 除号, 数字0, 等号}, "1000000000000000000000", "7", kDivide},
-      {"NegativeProductBeyond32Bits", {数字2, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0,
-                               乘号, 数字2, 等号},
-       "1777777777740000000000", "20000000000", kTimes},
-  });
+  const std::vector<Computation> cases = {
+      {"Add", "17+1=", "20", "17", "+"},
+      {"QuotientTruncated", "7/2=", "3", "7", kDivide},
+      {"NegativeResult", "0-1=", "37777777777", "0", "-"},
+      {"DivisionByZero", "7/0=", "1000000000000000000000", "7", kDivide},
+      // 20000000000 is read as -2^31; the product -2^32 needs 64 bits.
+      {"NegativeProductBeyond32Bits", "20000000000*2=", "1777777777740000000000", "20000000000",
+       kTimes},
+  };
+  RunComputations("o", cases);
 }
 
 TEST(Equals, WorkedExamplesInBaseSixteen) {
-  RunComputations(十六进制, {
-      {"Add", {字母F, 字母F, 加号, 数字1, 等号}, "100", "FF", "+"},
-      {"Multiply", {字母A, 乘号, 字母A, 等号}, "64", "A", kTimes},
-      {"NegativeResult", {数字0, 减号, 数字1, 等号}, "FFFFFFFF", "0", "-"},
-      {"DivisionByZero", {字母A, 除号, 数字0, 等号}, "8000000000000000", "A", kDivide},
-      {"NegativeProductBeyond32Bits", {数字8, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 数字0, 乘号, 数字2,
-                                       等号},
-       "FFFFFFFF00000000", "80000000", kTimes},
-      {"AllOnesIsMinusOne", {字母F, 字母F, 字母F, 字母F, 字母F, 字母F, 字母F, 字母F, 加号, 数字2, 等号}, "1",
-       "FFFFFFFF", "+"},
-  });
+  const std::vector<Computation> cases = {
+      {"Add", "FF+1=", "100", "FF", "+"},
+      {"Multiply", "A*A=", "64", "A", kTimes},
+      {"NegativeResult", "0-1=", "FFFFFFFF", "0", "-"},
+      {"DivisionByZero", "A/0=", "8000000000000000", "A", kDivide},
+      {"NegativeProductBeyond32Bits", "80000000*2=", "FFFFFFFF00000000", "80000000", kTimes},
+      {"AllOnesIsMinusOne", "FFFFFFFF+2=", "1", "FFFFFFFF", "+"},
+      {"ProductBeyond32BitsKeepsAll64", "10000*10000=", "100000000", "10000", kTimes},
+  };
+  RunComputations("h", cases);
 }
 
 // Equals keeps the first operand and replaces the second by the last result.
 TEST(Equals, RepeatedEqualsKeepsTheFirstOperand) {
   struct Case {
     const char* name;
-    std::vector<Control> keys;
+    const char* keys;
     std::vector<std::string> results;  // after each further equals
   };
   const Case cases[] = {
-      {"Add", {数字2, 加号, 数字3}, {"5", "7", "9"}},
-      {"Multiply", {数字2, 乘号, 数字3}, {"6", "12", "24"}},
-      {"Subtract", {数字1, 数字0, 减号, 数字3}, {"7", "3", "7"}},
-      {"Divide", {数字1, 数字0, 数字0, 除号, 数字4}, {"25", "4", "25"}},
+      {"Add", "2+3", {"5", "7", "9"}},
+      {"Multiply", "2*3", {"6", "12", "24"}},
+      {"Subtract", "10-3", {"7", "3", "7"}},
+      {"Divide", "100/4", {"25", "4", "25"}},
+      {"BinaryAdd", "b1+1", {"10", "11", "100"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -186,7 +171,10 @@ TEST(OperatorKey, StoresOperandSignAndCode) {
     int32_t code;
   };
   const Case cases[] = {
-      {加号, "+", 0}, {减号, "-", 1}, {乘号, kTimes, 2}, {除号, kDivide, 3},
+      {加号, "+", 0},
+      {减号, "-", 1},
+      {乘号, kTimes, 2},
+      {除号, kDivide, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ControlName(c.key));
@@ -202,7 +190,7 @@ TEST(OperatorKey, StoresOperandSignAndCode) {
 
 TEST(Clear, ForgetsTheOperandButKeepsTheSign) {
   MemoryForm form;
-  Press(form, {数字5, 除号, 数字3, 清空});
+  Press(form, "5/3!");
   EXPECT_EQ(TextOf(form, 编辑框1), "0");
   EXPECT_EQ(TextOf(form, 编辑框2), "");
   EXPECT_EQ(TextOf(form, 编辑框4), kDivide);
@@ -215,13 +203,14 @@ TEST(Clear, ForgetsTheOperandButKeepsTheSign) {
 TEST(Equals, NothingPendingChangesNothing) {
   struct Case {
     const char* name;
-    std::vector<Control> keys;
+    const char* keys;
   };
   const Case cases[] = {
-      {"AtStart", {}},
-      {"TypedAtStart", {数字4, 数字2}},
-      {"AfterClear", {数字5, 加号, 数字3, 等号, 清空, 数字7}},
-      {"InBaseSixteen", {十六进制, 字母A}},
+      {"AtStart", ""},
+      {"TypedAtStart", "42"},
+      {"AfterClear", "5+3=!7"},
+      {"InBaseSixteen", "hA"},
+      {"AfterClearInBaseTwo", "b1+1=!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,7 +233,7 @@ TEST(Equals, OperationComesFromTheSelectedIndex) {
   for (const Case& c : cases) {
     SCOPED_TRACE("SelectedIndex " + std::to_string(c.selected));
     MemoryForm form;
-    Press(form, {数字8, 加号, 数字3});
+    Press(form, "8+3");
     form.SetSelectedIndex(c.selected);
     Press(form, {等号});
     EXPECT_EQ(TextOf(form, 编辑框1), c.display);
@@ -273,7 +262,7 @@ TEST(Equals, BaseComesFromTheDisabledBaseKey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MemoryForm form;
-    Press(form, {数字1, 数字0, 加号, 数字1, 数字1});
+    Press(form, "10+11");
     for (Base base : {Base::kBinary, Base::kOctal, Base::kDecimal, Base::kHexadecimal}) {
       form.SetDisabled(BaseKey(base), false);
     }
@@ -288,7 +277,7 @@ TEST(Equals, BaseComesFromTheDisabledBaseKey) {
 // operand by the old display, which the new base reads digit by digit.
 TEST(Equals, SwitchBeforeEqualsReadsTheUpperLineInTheNewBase) {
   MemoryForm form;
-  Press(form, {数字5, 加号, 数字3, 二进制});
+  Press(form, "5+3b");
   EXPECT_EQ(TextOf(form, 编辑框1), "11");
   EXPECT_EQ(TextOf(form, 编辑框2), "3");
   Press(form, {等号});
@@ -300,7 +289,7 @@ TEST(Equals, KeyboardPointOnBinaryDisplay) {
   MemoryForm form;
   Press(form, {二进制, 数字1});
   DecimalPoint(form);
-  Press(form, {数字1, 加号, 数字1, 等号});
+  Press(form, "1+1=");
   EXPECT_EQ(TextOf(form, 编辑框2), "1.1");
   EXPECT_EQ(TextOf(form, 编辑框1), "110");
 }

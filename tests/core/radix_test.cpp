@@ -119,7 +119,8 @@ TEST(ValueToDigits, LargeValuesFollowTheDoubleArithmetic) {
     std::string octal, hex;
   };
   const Case cases[] = {
-      {"TwoTo53PlusOneRoundsToEven", (int64_t{1} << 53) + 1, "400000000000000000", "20000000000000"},
+      {"TwoTo53PlusOneRoundsToEven", (int64_t{1} << 53) + 1, "400000000000000000",
+       "20000000000000"},
       {"Int64MaxRoundsUpToTwoTo63", kInt64Max, "1000000000000000000000", "8000000000000000"},
   };
   for (const Case& c : cases) {
@@ -185,7 +186,8 @@ TEST(DigitsToValue, ReadsEveryPatternAgainstReference) {
     ASSERT_EQ(OctalToDecimal("00" + ReferenceDigits(pattern, 8)), value);
     ASSERT_EQ(HexToDecimal(ReferenceDigits(pattern, 16)), value);
     std::string lower = ReferenceDigits(pattern, 16);
-    for (char& digit : lower) digit = static_cast<char>(std::tolower(static_cast<unsigned char>(digit)));
+    for (char& digit : lower)
+      digit = static_cast<char>(std::tolower(static_cast<unsigned char>(digit)));
     ASSERT_EQ(HexToDecimal("0" + lower), value);
   }
 }
