@@ -21,6 +21,14 @@ struct Rect {
   int32_t left, top, width, height;
 };
 
+// The settings of an edit box: alignment, whether the user may type into it,
+// and whether it has a sunken frame.
+struct EditBoxSettings {
+  bool right_aligned;
+  bool read_only;
+  bool sunken_frame;
+};
+
 struct LayoutRecord {
   core::Control control;
   Kind kind;
@@ -30,6 +38,8 @@ struct LayoutRecord {
   std::string_view caption;             // UTF-8: button caption or initial text
   FontStyle font;
   bool disabled;
+  bool hand_cursor = false;       // the page strips show a hand-shaped pointer
+  EditBoxSettings edit_box = {};  // edit boxes only
 };
 
 std::span<const LayoutRecord> LayoutTable();

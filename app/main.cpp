@@ -1,0 +1,4 @@
+// The entry of the calculator: everything happens in the start-up.
+#include "ui/start_up.h"
+
+int main(int argc, char** argv) { return quorvix::ui::RunApplication(argc, argv); }

@@ -1,0 +1,42 @@
+#include "ui/fatal_report.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <cstdlib>
+
+#include "ui/gbk_codec.h"
+#include "ui/main_window.h"
+
+namespace quorvix::ui {
+namespace {
+
+// The reporter is a plain function the text library calls, so the window it
+// must silence is registered here.
+MainWindow* g_report_window = nullptr;
+
+}  // namespace
+
+void SetFatalReportWindow(MainWindow* window) { g_report_window = window; }
+
+void ShowFatalReport(const std::string& full_message) {
+  if (g_report_window != nullptr) {
+    g_report_window->StopDelivery();
+    g_report_window->hide();
+  }
+  // The message breaks its lines with CR LF; the box wants plain line feeds.
+  QString text = FromGbk(full_message);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("错误"), text, QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  // Dispatch until the box is closed. A QEventLoop (QDialog::exec) would return
+  // at once if the user had already asked to quit, and the box must be seen.
+  while (box.isVisible()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  std::_Exit(-1);
+}
+
+}  // namespace quorvix::ui

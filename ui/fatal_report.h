@@ -1,0 +1,19 @@
+// The fatal error report on screen: the modal box "错误" that ends the program.
+#pragma once
+
+#include <string>
+
+namespace quorvix::ui {
+
+class MainWindow;
+
+// The reporter for text::SetReporter. Stops all delivery of the registered
+// window and hides it, shows full_message (GBK bytes) in a modal message box
+// without an owner (caption "错误", error icon, one OK button) and, once the box
+// is closed, ends the program with exit code -1. Needs the QApplication.
+[[noreturn]] void ShowFatalReport(const std::string& full_message);
+
+// The window that a report stops and hides first; nullptr for none.
+void SetFatalReportWindow(MainWindow* window);
+
+}  // namespace quorvix::ui

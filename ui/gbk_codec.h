@@ -1,0 +1,20 @@
+// The window's text boundary: the program keeps GBK bytes, the widgets hold
+// Unicode. Conversion goes through Qt's GBK codec.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "text/text.h"
+
+namespace quorvix::ui {
+
+// GBK bytes (code page 936, 0x80 is the euro sign) to Unicode. A lead byte
+// followed by a byte that cannot trail it becomes U+FFFD; a lead byte at the
+// very end, with no trail byte, is dropped.
+QString FromGbk(std::string_view gbk);
+
+// Unicode to GBK bytes. A character GBK cannot hold becomes "?".
+text::Text ToGbk(const QString& unicode);
+
+}  // namespace quorvix::ui

@@ -1,0 +1,310 @@
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+#include <ranges>
+
+#include "ui/qt_form.h"
+
+// Resources of a static library need registering by hand (outside any namespace).
+static void RegisterResources() { Q_INIT_RESOURCE(quorvix); }
+
+namespace quorvix::ui {
+namespace {
+
+using core::Control;
+
+std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
+
+QString FromUtf8(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A key of the calculator. Enter and the arrow keys do nothing at the window
+// level: they neither click a button nor move the focus. While a page switch
+// hides the focused key, the focus stays on it instead of moving on.
+class KeyButton final : public QPushButton {
+ public:
+  KeyButton(const bool& keep_focus, QWidget* parent) : QPushButton(parent), keep_focus_(keep_focus) {
+    setAutoDefault(false);
+    setDefault(false);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (event->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+        event->ignore();
+        return;
+      default:
+        QPushButton::keyPressEvent(event);
+    }
+  }
+  bool focusNextPrevChild(bool next) override {
+    if (keep_focus_) return true;
+    return QPushButton::focusNextPrevChild(next);
+  }
+
+ private:
+  const bool& keep_focus_;
+};
+
+class NoKeys final : public KeyState {
+ public:
+  int32_t GetAsyncKeyState(int32_t) override { return 0; }
+};
+
+void ApplyFontStyle(QWidget& widget, FontStyle style) {
+  struct Style {
+    int pixel_size;
+    QFont::Weight weight;
+  };
+  Style wanted{};
+  switch (style) {
+    case FontStyle::kDefault:
+      return;
+    case FontStyle::kKeypad:
+      wanted = {19, QFont::Normal};
+      break;
+    case FontStyle::kLetter:
+      wanted = {24, QFont::Bold};
+      break;
+    case FontStyle::kBaseKey:
+      wanted = {21, QFont::Bold};
+      break;
+  }
+  QFont font = widget.font();
+  font.setPixelSize(wanted.pixel_size);
+  font.setWeight(wanted.weight);
+  font.setItalic(false);
+  font.setUnderline(false);
+  font.setStrikeOut(false);
+  font.setStyleStrategy(QFont::PreferQuality);
+  widget.setFont(font);
+}
+
+// A single-line edit box lower than its font's cell ("吴") plus twice the edge
+// thickness gets exactly that height; its top stays.
+int EditBoxHeight(const QLineEdit& box, int height) {
+  const int cell = QFontMetrics(box.font()).size(Qt::TextSingleLine, QStringLiteral("吴")).height();
+  const int edge = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
+  return std::max(height, cell + 2 * edge);
+}
+
+void SetUpEditBox(QLineEdit& box, const LayoutRecord& record) {
+  const EditBoxSettings& settings = record.edit_box;
+  box.setAlignment((settings.right_aligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  box.setReadOnly(settings.read_only);
+  box.setFrame(settings.sunken_frame);
+  QPalette palette = box.palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Base, Qt::white);
+    palette.setColor(group, QPalette::Text, Qt::black);
+  }
+  box.setPalette(palette);
+  box.setText(FromUtf8(record.caption));
+  box.setCursorPosition(0);
+}
+
+void SetUpComboBox(QComboBox& combo) {
+  combo.addItems({QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"),
+                  QStringLiteral("/")});
+  combo.setEditable(false);
+  combo.setCurrentIndex(-1);
+  QPalette palette = combo.palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  combo.setPalette(palette);
+}
+
+}  // namespace
+
+MainWindow::MainWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      form_(std::make_unique<QtForm>(*this)),
+      no_keys_(std::make_unique<NoKeys>()),
+      keys_(no_keys_.get()) {
+  RegisterResources();
+  setWindowTitle(FromUtf8(kMainWindowCaption));
+  setWindowIcon(QIcon(QStringLiteral(":/quorvix-64.png")));
+  setFixedSize(kClientWidth, kClientHeight);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  for (const LayoutRecord& record : LayoutTable()) Create(record);
+  for (const LayoutRecord& record : LayoutTable()) Place(record);
+  // Qt stacks a later sibling above an earlier one; raising in reverse puts
+  // the earlier record on top.
+  for (const LayoutRecord& record : std::views::reverse(LayoutTable())) {
+    if (QWidget* widget = Widget(record.control)) widget->raise();
+  }
+  ShowPage(0);
+
+  // Events reach the procedures only from here on, and only once Run() has
+  // switched delivery on.
+  for (const Binding& binding : BindingTable()) Wire(binding);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+  timer_->start();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Create(const LayoutRecord& record) {
+  QWidget* widget = nullptr;
+  switch (record.kind) {
+    case Kind::kPushButton:
+      widget = new KeyButton(keep_focus_, this);
+      break;
+    case Kind::kEditBox:
+      widget = new QLineEdit(this);
+      break;
+    case Kind::kComboBox:
+      widget = new QComboBox(this);
+      break;
+    case Kind::kGroupBox:
+      widget = new QGroupBox(this);
+      break;
+    case Kind::kPageContainer:
+      widget = new QWidget(this);
+      break;
+    case Kind::kTimer:
+      timer_ = new QTimer(this);
+      timer_->setObjectName(FromUtf8(core::ControlName(record.control)));
+      timer_->setInterval(kTimerPeriodMs);
+      return;
+  }
+  widget->hide();
+  widgets_[Index(record.control)] = widget;
+}
+
+void MainWindow::Place(const LayoutRecord& record) {
+  QWidget* widget = Widget(record.control);
+  if (widget == nullptr) return;
+  const QString name = FromUtf8(core::ControlName(record.control));
+  widget->setObjectName(name);
+  widget->setAccessibleName(name);
+  if (record.parent) widget->setParent(Widget(*record.parent));
+  ApplyFontStyle(*widget, record.font);
+  widget->setEnabled(!record.disabled);
+  if (record.hand_cursor) widget->setCursor(Qt::PointingHandCursor);
+
+  int height = record.rect.height;
+  switch (record.kind) {
+    case Kind::kPushButton:
+      static_cast<QPushButton*>(widget)->setText(FromUtf8(record.caption));
+      break;
+    case Kind::kEditBox: {
+      auto& box = *static_cast<QLineEdit*>(widget);
+      SetUpEditBox(box, record);
+      height = EditBoxHeight(box, height);
+      break;
+    }
+    case Kind::kComboBox:
+      SetUpComboBox(*static_cast<QComboBox*>(widget));
+      break;
+    case Kind::kGroupBox: {
+      auto& group = *static_cast<QGroupBox*>(widget);
+      group.setTitle(QString());
+      group.setAlignment(Qt::AlignLeft);
+      widget->setFocusPolicy(Qt::NoFocus);
+      break;
+    }
+    case Kind::kPageContainer:
+      widget->setAutoFillBackground(true);  // the window's button-face colour
+      widget->setFocusPolicy(Qt::NoFocus);
+      break;
+    case Kind::kTimer:
+      break;
+  }
+  widget->setGeometry(record.rect.left, record.rect.top, record.rect.width, height);
+  // Controls off the pages are shown with their parent; the pages are laid
+  // out by ShowPage.
+  if (!(record.parent == Control::选择夹1)) widget->show();
+}
+
+void MainWindow::Wire(const Binding& binding) {
+  if (!binding.control) return;  // the created event is delivered by start-up
+  const Control control = *binding.control;
+  switch (binding.event) {
+    case Event::kClicked:
+      if (auto* button = qobject_cast<QPushButton*>(Widget(control))) {
+        connect(button, &QPushButton::clicked, this,
+                [this, control] { DeliverIfRunning(control, Event::kClicked); });
+      }
+      break;
+    case Event::kTick:
+      connect(timer_, &QTimer::timeout, this,
+              [this, control] { DeliverIfRunning(control, Event::kTick); });
+      break;
+    case Event::kCreated:
+      break;
+  }
+}
+
+void MainWindow::DeliverIfRunning(Control control, Event event) {
+  if (state_ != State::kRunning) return;
+  Deliver(*form_, *keys_, control, event);
+}
+
+QWidget* MainWindow::Widget(Control control) const { return widgets_[Index(control)]; }
+
+void MainWindow::SetKeyState(KeyState* keys) { keys_ = keys != nullptr ? keys : no_keys_.get(); }
+
+void MainWindow::ShowPage(int32_t page) {
+  page_ = std::clamp(page, 0, 1);
+  keep_focus_ = true;
+  for (const LayoutRecord& record : LayoutTable()) {
+    if (record.parent == Control::选择夹1 && record.page != page_) Widget(record.control)->hide();
+  }
+  for (const LayoutRecord& record : LayoutTable()) {
+    if (record.parent == Control::选择夹1 && record.page == page_) Widget(record.control)->show();
+  }
+  keep_focus_ = false;
+}
+
+void MainWindow::Run() {
+  if (state_ != State::kStarting) return;
+  // Placed by the program itself: there may be no window manager to do it.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect whole = screen->geometry();
+    move(whole.x() + (whole.width() - kClientWidth) / 2,
+         whole.y() + (whole.height() - kClientHeight) / 2);
+  }
+  state_ = State::kRunning;
+  show();
+}
+
+void MainWindow::StopDelivery() {
+  state_ = State::kEnded;
+  timer_->stop();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  StopDelivery();
+  event->accept();
+}
+
+}  // namespace quorvix::ui

@@ -1,0 +1,80 @@
+// The main window: every control of the layout table, built by one loop over
+// it, the page layout of 选择夹1, the timer 时钟1 and the delivery of clicks
+// and ticks through the binding table.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "core/control.h"
+#include "core/form.h"
+#include "ui/binding_table.h"
+#include "ui/key_state.h"
+#include "ui/layout_table.h"
+
+class QTimer;
+
+namespace quorvix::ui {
+
+// The client area. It shows the key pages whole (up to x = 239, y = 246)
+// and keeps everything from x = 272 on outside; the frame comes on top.
+inline constexpr int kClientWidth = kOuterWidth;
+inline constexpr int kClientHeight = kOuterHeight;
+
+class MainWindow final : public QWidget {
+ public:
+  // Builds the window and all its controls, hidden, with page 0 laid out and
+  // 时钟1 started. Nothing is delivered until Run().
+  MainWindow();
+  ~MainWindow() override;
+
+  // The widget of a control; nullptr for 时钟1, which is no widget.
+  QWidget* Widget(core::Control control) const;
+  QTimer* Timer() const { return timer_; }
+
+  // The form the key procedures work on: the controls of this window.
+  core::Form& form() { return *form_; }
+  // The key state the tick of 时钟1 asks. nullptr restores one that reports
+  // no key. The caller keeps ownership.
+  void SetKeyState(KeyState* keys);
+  KeyState& keys() { return *keys_; }
+
+  // The shown page of 选择夹1. ShowPage clamps to 0..1, shows the controls of
+  // that page and hides the other page's, leaving disabled states and the
+  // keyboard focus as they are.
+  int32_t CurrentPage() const { return page_; }
+  void ShowPage(int32_t page);
+
+  // Centres the window on the primary screen, shows it and starts delivering
+  // clicks and ticks.
+  void Run();
+  // Ends all delivery for good: the timer stops and no click or tick reaches
+  // a procedure any more. Closing the window does this too.
+  void StopDelivery();
+  bool Delivering() const { return state_ == State::kRunning; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  enum class State { kStarting, kRunning, kEnded };
+
+  void Create(const LayoutRecord& record);
+  void Place(const LayoutRecord& record);
+  void Wire(const Binding& binding);
+  void DeliverIfRunning(core::Control control, Event event);
+
+  std::array<QWidget*, core::kControlCount> widgets_{};
+  QTimer* timer_ = nullptr;
+  std::unique_ptr<core::Form> form_;
+  std::unique_ptr<KeyState> no_keys_;
+  KeyState* keys_ = nullptr;
+  int32_t page_ = 0;
+  bool keep_focus_ = false;  // set while a page switch hides controls
+  State state_ = State::kStarting;
+};
+
+}  // namespace quorvix::ui

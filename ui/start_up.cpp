@@ -1,0 +1,62 @@
+#include "ui/start_up.h"
+
+#include <QApplication>
+#include <cfenv>
+#include <new>
+#include <optional>
+
+#include "text/fatal.h"
+#include "ui/binding_table.h"
+#include "ui/fatal_report.h"
+#include "ui/key_state_layer.h"
+#include "ui/main_window.h"
+
+namespace quorvix::ui {
+namespace {
+
+// Round to nearest; no floating-point exception traps (a division by zero
+// gives an infinity, an invalid operation a NaN).
+void SetFloatingPointEnvironment() {
+  std::fesetround(FE_TONEAREST);
+  std::fenv_t previous;
+  std::feholdexcept(&previous);
+}
+
+}  // namespace
+
+std::unique_ptr<MainWindow> BuildMainWindow() {
+  try {
+    return std::make_unique<MainWindow>();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+int RunApplication(int argc, char** argv, WindowBuilder build) {
+  SetFloatingPointEnvironment();
+
+  // Qt sees the program name only: its own options (-style, -platform, ...)
+  // on our command line have no effect.
+  static char fallback_name[] = "quorvix";
+  static char* qt_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallback_name, nullptr};
+  static int qt_argc = 1;
+  QApplication application(qt_argc, qt_argv);
+  text::SetReporter(&ShowFatalReport);
+
+  std::unique_ptr<MainWindow> window = build();
+  if (window == nullptr) text::ReportRuntimeError(text::kCannotLoadStartWindow, 0);
+  SetFatalReportWindow(window.get());
+
+  KeyStateLayer keys(window.get());
+  window->SetKeyState(&keys);
+
+  Deliver(window->form(), window->keys(), std::nullopt, Event::kCreated);
+  window->Run();
+  QApplication::exec();
+
+  window->SetKeyState(nullptr);
+  SetFatalReportWindow(nullptr);
+  return 0;
+}
+
+}  // namespace quorvix::ui

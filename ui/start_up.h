@@ -1,0 +1,22 @@
+// The program from start to end.
+#pragma once
+
+#include <memory>
+
+namespace quorvix::ui {
+
+class MainWindow;
+
+// Builds the main window; nullptr when it cannot be built.
+using WindowBuilder = std::unique_ptr<MainWindow> (*)();
+std::unique_ptr<MainWindow> BuildMainWindow();
+
+// Sets the floating-point environment (round to nearest, every exception
+// masked), builds the window with build, delivers its created event, shows it
+// and runs the event loop until it is closed; then returns 0. Of the command
+// line only the program name reaches Qt, so no argument has any effect. A
+// window that cannot be built is a fatal report ("载入启动窗口失败"), which ends
+// the program with -1. build is a seam for tests; the program uses the default.
+int RunApplication(int argc, char** argv, WindowBuilder build = &BuildMainWindow);
+
+}  // namespace quorvix::ui
