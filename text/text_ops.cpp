@@ -25,21 +25,41 @@ bool EqualIgnoringCase(const char* a, const char* b, std::size_t n) {
 }
 
 // From character start p, the first character start at or after target.
+// Runs of ASCII are crossed eight bytes at a time.
 std::size_t WalkTo(std::string_view text, std::size_t p, std::size_t target) {
-  while (p < target) p += IsLeadByte(text[p]) ? 2 : 1;
+  constexpr uint64_t kHighBits = 0x8080808080808080;
+  while (p < target) {
+    if (target - p >= 8) {
+      uint64_t word;
+      std::memcpy(&word, text.data() + p, 8);
+      if ((word & kHighBits) == 0) {
+        p += 8;
+        continue;
+      }
+    }
+    p += IsLeadByte(text[p]) ? 2 : 1;
+  }
   return p;
 }
 
-// Exact matching: the byte search of the standard library finds a candidate,
-// and the character walk tells whether it begins a character.
+// Exact matching: the byte search of the C and C++ libraries finds a
+// candidate, and the character walk tells whether it begins a character.
 int32_t FindExact(std::string_view text, std::string_view sought) {
   std::size_t start = 0;  // always a character start
   for (;;) {
-    const std::size_t candidate = text.find(sought, start);
-    if (candidate == std::string_view::npos) return -1;
+    std::size_t candidate;
+    if (sought.size() == 1) {
+      const void* found = std::memchr(text.data() + start, sought[0], text.size() - start);
+      if (found == nullptr) return -1;
+      candidate = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+    } else {
+      candidate = text.find(sought, start);
+      if (candidate == std::string_view::npos) return -1;
+    }
     start = WalkTo(text, start, candidate);
     if (start == candidate) return static_cast<int32_t>(candidate + 1);
     // The candidate was a trail byte; the walk stopped on the next character.
+    if (start >= text.size()) return -1;
   }
 }
 

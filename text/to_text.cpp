@@ -4,15 +4,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
+#include "text/seventeen_digits.h"
 #include "text/text.h"
 
 namespace quorvix::text {
 namespace {
 
 constexpr int kSignificantDigits = 13;
-constexpr int kDecimalDigits = 17;  // the correctly rounded decimal the 13 digits come from
 
 template <class Integer>
 Text IntegerText(Integer value) {
@@ -36,37 +35,23 @@ const char* SpecialText(uint64_t bits) {
 }
 
 // The 13 significant digits of a positive finite magnitude and the power of
-// ten of the first: the 17-digit correctly rounded decimal, rounded half-up
-// to 13 digits with carry.
+// ten of the first: the 17-digit decimal rounded half-up to 13 digits, with
+// carry.
 struct Digits {
   std::array<char, kSignificantDigits> digit;
   int exponent;
 };
 
 Digits SignificantDigits(double magnitude) {
-  // "d.dddddddddddddddde+XX": the first digit, the point, 16 digits, the exponent.
-  std::array<char, 32> buffer;
-  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                     std::chars_format::scientific, kDecimalDigits - 1);
-  Digits result;
-  result.digit[0] = buffer[0];
-  std::memcpy(result.digit.data() + 1, buffer.data() + 2, kSignificantDigits - 1);
-  const char* exponent_sign = buffer.data() + kDecimalDigits + 2;
-  int exponent = 0;
-  std::from_chars(exponent_sign + 1, written.ptr, exponent);
-  result.exponent = *exponent_sign == '-' ? -exponent : exponent;
-
-  // The 14th digit sits after the point and 12 digits: buffer[2 + 12].
-  if (buffer[2 + kSignificantDigits - 1] >= '5') {
-    int i = kSignificantDigits - 1;
-    for (; i >= 0 && result.digit[i] == '9'; --i) result.digit[i] = '0';
-    if (i >= 0) {
-      ++result.digit[i];
-    } else {
-      result.digit[0] = '1';  // 9.999999999999|5 became 10.00000000000
-      ++result.exponent;
-    }
+  const internal::SeventeenDigitDecimal decimal = internal::SeventeenDigits(magnitude);
+  constexpr uint64_t kTenTo13 = 10'000'000'000'000;
+  uint64_t thirteen = (decimal.digits / 1000 + 5) / 10;  // the first 14 digits, half-up
+  Digits result{{}, decimal.exponent};
+  if (thirteen == kTenTo13) {  // 9.999999999999|5 became 10.00000000000
+    thirteen /= 10;
+    ++result.exponent;
   }
+  std::to_chars(result.digit.data(), result.digit.data() + result.digit.size(), thirteen);
   return result;
 }
 

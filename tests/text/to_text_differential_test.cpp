@@ -105,6 +105,13 @@ TEST(ToTextDifferential, RandomBitPatterns) {
   // magnitudes, which they nearly never do.
   std::uniform_int_distribution<int> shift(0, 63);
   for (long i = 0; i < count / 5; ++i) values.push_back(std::bit_cast<double>(random() >> shift(random)));
+  // Binary exponents from 2^-40 to 2^80, the magnitudes of everyday results,
+  // with both edges of the range the digits are worked out exactly in.
+  std::uniform_int_distribution<uint64_t> biased_exponent(1023 - 40, 1023 + 80);
+  for (long i = 0; i < count / 2; ++i) {
+    const uint64_t sign_and_fraction = random() & 0x800FFFFFFFFFFFFF;
+    values.push_back(std::bit_cast<double>(sign_and_fraction | biased_exponent(random) << 52));
+  }
   ExpectAgreement(values);
 }
 
@@ -125,6 +132,9 @@ TEST(ToTextDifferential, NearTheFormBoundaries) {
   std::vector<double> values;
   const int reach = static_cast<int>(SweepSize(50'000));
   for (const double centre : {9999999999999.5, 1e13, 0.0000999999999999995, 0.0001}) AddNeighbourhood(values, centre, reach);
+  // Where the 17-digit decimal has an exact tie (1e15 + 0.25 has 18 digits
+  // ending in 5), and powers of two at the edges of the exact arithmetic.
+  for (const double centre : {1e15 + 0.25, 0x1p-19, 0x1p52, 0x1p64}) AddNeighbourhood(values, centre, reach / 10);
   ExpectAgreement(values);
 }
 
@@ -134,10 +144,12 @@ TEST(ToTextDifferential, FourteenthDigitFiveThenZeros) {
   std::mt19937_64 random(SweepSeed() + 1);
   std::uniform_int_distribution<uint64_t> head(1'000'000'000'000, 9'999'999'999'999);
   std::uniform_int_distribution<int> power(-323, 295);
+  std::uniform_int_distribution<int> everyday_power(-22, 8);
   std::vector<double> values;
   const long count = SweepSize(60'000);
   for (long i = 0; i < count; ++i) {
-    const std::string decimal = std::to_string(head(random)) + "5e" + std::to_string(power(random));
+    const int ten_power = i % 2 == 0 ? power(random) : everyday_power(random);
+    const std::string decimal = std::to_string(head(random)) + "5e" + std::to_string(ten_power);
     AddNeighbourhood(values, std::strtod(decimal.c_str(), nullptr), 2);
   }
   ExpectAgreement(values);

@@ -1,0 +1,175 @@
+// Speed of the text library's hot operations next to the C and C++ library
+// calls that do the nearest job, measured in the same run:
+//   ToText of doubles    against snprintf("%.13g")
+//   ToInteger            against strtol
+//   FindText             against std::string_view::find
+// After the usual table a summary gives each pair's time ratio.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/text.h"
+
+namespace {
+
+using quorvix::text::FindText;
+using quorvix::text::ToInteger;
+using quorvix::text::ToText;
+
+// Results as the calculator shows them: quotients, products and sums of
+// short typed numbers, whole numbers, and doubles of every magnitude.
+const std::vector<double>& Doubles() {
+  static const std::vector<double> values = [] {
+    std::mt19937_64 random(42);
+    std::uniform_int_distribution<int> typed(1, 99999);
+    std::uniform_real_distribution<double> exponent(-30, 30);
+    std::vector<double> made;
+    for (int i = 0; i < 256; ++i) {
+      const double a = typed(random);
+      const double b = typed(random);
+      made.insert(made.end(), {a / b, a * b, a + b / 1000, std::pow(10.0, exponent(random)) * (a / 99999)});
+    }
+    return made;
+  }();
+  return values;
+}
+
+const std::vector<std::string>& IntegerTexts() {
+  static const std::vector<std::string> texts = [] {
+    std::mt19937_64 random(7);
+    std::vector<std::string> made = {"0", "12", "-42", "2147483647", "  17", "30", "255", "-1"};
+    for (int i = 0; i < 248; ++i) made.push_back(std::to_string(static_cast<int32_t>(random() >> (random() % 64))));
+    return made;
+  }();
+  return texts;
+}
+
+// Display texts searched for the decimal point, and a longer text searched
+// for a word near its end.
+struct Search {
+  std::string text;
+  std::string sought;
+};
+
+const std::vector<Search>& Searches() {
+  static const std::vector<Search> searches = [] {
+    std::vector<Search> made;
+    for (const std::string& text : IntegerTexts()) made.push_back({text + ".5", "."});
+    for (const std::string& text : IntegerTexts()) made.push_back({text, "."});
+    std::string long_text;
+    for (int i = 0; i < 40; ++i) long_text += "0123456789ABCDEF ";
+    made.push_back({long_text + "end", "end"});
+    return made;
+  }();
+  return searches;
+}
+
+void BM_ToTextDouble(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const double value : Doubles()) benchmark::DoNotOptimize(ToText(value));
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Doubles().size()));
+}
+
+void BM_Snprintf13g(benchmark::State& state) {
+  char buffer[32];
+  for (auto _ : state) {
+    for (const double value : Doubles()) {
+      std::snprintf(buffer, sizeof buffer, "%.13g", value);
+      benchmark::DoNotOptimize(buffer);
+      benchmark::ClobberMemory();
+    }
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Doubles().size()));
+}
+
+void BM_ToInteger(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const std::string& text : IntegerTexts()) benchmark::DoNotOptimize(ToInteger(text));
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * IntegerTexts().size()));
+}
+
+void BM_Strtol(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const std::string& text : IntegerTexts()) benchmark::DoNotOptimize(std::strtol(text.c_str(), nullptr, 10));
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * IntegerTexts().size()));
+}
+
+void BM_FindText(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const Search& search : Searches()) benchmark::DoNotOptimize(FindText(search.text, search.sought));
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Searches().size()));
+}
+
+void BM_StringViewFind(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const Search& search : Searches()) {
+      benchmark::DoNotOptimize(std::string_view(search.text).find(search.sought));
+    }
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Searches().size()));
+}
+
+BENCHMARK(BM_ToTextDouble);
+BENCHMARK(BM_Snprintf13g);
+BENCHMARK(BM_ToInteger);
+BENCHMARK(BM_Strtol);
+BENCHMARK(BM_FindText);
+BENCHMARK(BM_StringViewFind);
+
+// The console table, and each benchmark's time per iteration kept for the summary.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      // With repetitions the mean stands for the benchmark; otherwise the one run.
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
+      times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void PrintRatios() const {
+    struct Pair {
+      const char* ours;
+      const char* theirs;
+      const char* label;
+    };
+    const Pair pairs[] = {{"BM_ToTextDouble", "BM_Snprintf13g", "ToText(double) / snprintf(\"%.13g\")"},
+                          {"BM_ToInteger", "BM_Strtol", "ToInteger / strtol"},
+                          {"BM_FindText", "BM_StringViewFind", "FindText / std::string_view::find"}};
+    std::printf("\nTime ratios (below 1 means the text library is faster):\n");
+    for (const Pair& pair : pairs) {
+      const auto ours = times_.find(pair.ours);
+      const auto theirs = times_.find(pair.theirs);
+      if (ours == times_.end() || theirs == times_.end()) continue;  // filtered out
+      std::printf("  %-40s %.2f\n", pair.label, ours->second / theirs->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}
