@@ -1,0 +1,460 @@
+#include "tests/soak/random_user.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/base_switch.h"
+#include "core/gbk.h"
+#include "core/keypad_entry.h"
+#include "core/pending_operation.h"
+#include "tests/soak/soak_invariants.h"
+#include "tests/support/memory_form.h"
+#include "ui/binding_table.h"
+#include "ui/layout_table.h"
+
+namespace quorvix::testing {
+namespace {
+
+using core::Base;
+using core::Control;
+
+template <char kCharacter>
+void Character(core::Form& form) {
+  core::CharacterKey(form, kCharacter);
+}
+template <core::Operation kOperation>
+void Operator(core::Form& form) {
+  core::OperatorKey(form, kOperation);
+}
+
+// The polled keyboard keys in polling order, with the procedure each runs.
+struct PolledKey {
+  int32_t code;
+  void (*procedure)(core::Form& form);
+};
+constexpr int32_t kBackspaceCode = 0x08;
+constexpr std::array<PolledKey, 17> kPolledKeys = {{
+    {0x60, Character<'0'>},
+    {0x61, Character<'1'>},
+    {0x62, Character<'2'>},
+    {0x63, Character<'3'>},
+    {0x64, Character<'4'>},
+    {0x65, Character<'5'>},
+    {0x66, Character<'6'>},
+    {0x67, Character<'7'>},
+    {0x68, Character<'8'>},
+    {0x69, Character<'9'>},
+    {0x6A, Operator<core::Operation::kMultiply>},
+    {0x6B, Operator<core::Operation::kAdd>},
+    {kBackspaceCode, core::Backspace},
+    {0x6D, Operator<core::Operation::kSubtract>},
+    {0x6F, Operator<core::Operation::kDivide>},
+    {0x0D, core::Equals},
+    {0x6E, core::DecimalPoint},
+}};
+// Keys a tick may find held that run no calculator key.
+constexpr std::array<int32_t, 12> kUnpolledCodes = {
+    0x1B /* Escape */, 0x2E /* Delete */, 0x09 /* Tab */,
+    0x20 /* space */,  0x30 /* 0 */,      0x35 /* 5 */,
+    0x41 /* A */,      0x46 /* F */,      0x6C /* keypad separator */,
+    0xBB /* = + */,    0xBD /* - _ */,    0xBE /* . > */};
+// Non-zero answers of the key-state query: only zero or not matters.
+constexpr std::array<int32_t, 5> kHeldAnswers = {1, -32768, -32767, 0x8000, 0x7FFF};
+
+// What Tab navigation lets the user type into 编辑框3: the base texts, near
+// misses and stray text; 编辑框3 is an ordinary editable box.
+constexpr std::array<std::string_view, 16> kTypedTexts = {
+    "2",
+    "8",
+    "10",
+    "16",
+    "",
+    "0",
+    "1",
+    "02",
+    "010",
+    "16 ",
+    " 8",
+    "10.",
+    "abc",
+    "\xA3\xB1\xA3\xB6" /* １６ */,
+    "\xA1\xA1"
+    "10" /* ideographic space, 10 */,
+    "-2",
+};
+constexpr std::string_view kTypedCharacters = "0123456789ABCDEFabcdef.+- x";
+
+struct BaseKeyRow {
+  Control key;
+  Base base;
+  std::string_view text;
+};
+constexpr std::array<BaseKeyRow, 4> kBaseKeys = {{
+    {Control::二进制, Base::kBinary, "2"},
+    {Control::八进制, Base::kOctal, "8"},
+    {Control::十进制, Base::kDecimal, "10"},
+    {Control::十六进制, Base::kHexadecimal, "16"},
+}};
+
+struct CharacterKeyRow {
+  Control key;
+  char character;
+};
+constexpr std::array<CharacterKeyRow, 16> kCharacterKeys = {{
+    {Control::数字0, '0'},
+    {Control::数字1, '1'},
+    {Control::数字2, '2'},
+    {Control::数字3, '3'},
+    {Control::数字4, '4'},
+    {Control::数字5, '5'},
+    {Control::数字6, '6'},
+    {Control::数字7, '7'},
+    {Control::数字8, '8'},
+    {Control::数字9, '9'},
+    {Control::字母A, 'A'},
+    {Control::字母B, 'B'},
+    {Control::字母C, 'C'},
+    {Control::字母D, 'D'},
+    {Control::字母E, 'E'},
+    {Control::字母F, 'F'},
+}};
+
+struct OperatorKeyRow {
+  Control key;
+  int32_t code;
+  std::string_view sign;
+};
+constexpr std::array<OperatorKeyRow, 4> kOperatorKeys = {{
+    {Control::加号, 0, "+"},
+    {Control::减号, 1, "-"},
+    {Control::乘号, 2, core::kTimesSign},
+    {Control::除号, 3, core::kDivideSign},
+}};
+
+template <class Row, std::size_t N>
+const Row* RowOf(const std::array<Row, N>& rows, Control key) {
+  const auto row =
+      std::find_if(rows.begin(), rows.end(), [key](const Row& r) { return r.key == key; });
+  return row == rows.end() ? nullptr : &*row;
+}
+
+bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+
+// Whether a click on the enabled base key converts: no point on the display,
+// and 编辑框3 names one of the other three bases.
+bool CompletesSwitch(const BaseKeyRow& row, const FormSnapshot& before) {
+  return !Contains(before.display, '.') &&
+         std::any_of(kBaseKeys.begin(), kBaseKeys.end(), [&](const BaseKeyRow& other) {
+           return other.key != row.key && before.base_text == other.text;
+         });
+}
+
+}  // namespace
+
+int32_t HeldKeys::GetAsyncKeyState(int32_t virtual_key) {
+  for (const auto& [code, answer] : held) {
+    if (code == virtual_key) return answer;
+  }
+  return 0;
+}
+
+RandomUser::RandomUser(SoakForm& form, uint64_t seed) : form_(form), random_(seed) {
+  for (const ui::LayoutRecord& record : ui::LayoutTable()) {
+    if (record.kind == ui::Kind::kPushButton && record.parent == Control::选择夹1) {
+      page_keys_[static_cast<std::size_t>(record.page)].push_back(record.control);
+    }
+  }
+  form_.arrivals = [this] { DuringWait(); };
+}
+
+RandomUser::~RandomUser() { form_.arrivals = nullptr; }
+
+RandomUser::Event RandomUser::Pick() {
+  Event event;
+  const int roll = Below(100);
+  if (roll < 70) {
+    event.kind = Kind::kClick;
+    const int32_t page = std::clamp(form_.CurrentPage(), 0, 1);
+    const auto& keys = page_keys_[static_cast<std::size_t>(page)];
+    event.control = keys[static_cast<std::size_t>(Below(static_cast<int>(keys.size())))];
+  } else if (roll < 93) {
+    event.kind = Kind::kTick;
+    for (const PolledKey& key : kPolledKeys) {
+      if (Below(10) == 0)
+        event.held.emplace_back(key.code, kHeldAnswers[Below(kHeldAnswers.size())]);
+    }
+    for (const int32_t code : kUnpolledCodes) {
+      if (Below(20) == 0) event.held.emplace_back(code, kHeldAnswers[Below(kHeldAnswers.size())]);
+    }
+  } else if (roll < 94) {
+    // Mostly a base text, which the next base key reads as the old base.
+    event.kind = Kind::kTypeBaseText;
+    const int kind = Below(8);
+    if (kind < 5) {
+      event.typed = kBaseKeys[Below(kBaseKeys.size())].text;
+    } else if (kind < 7) {
+      event.typed = kTypedTexts[Below(kTypedTexts.size())];
+    } else {
+      for (int n = Below(4); n > 0; --n)
+        event.typed += kTypedCharacters[Below(kTypedCharacters.size())];
+    }
+  } else {
+    event.kind = Kind::kSelect;
+    // The arrow keys select 0 to 3; other writes must be clamped.
+    event.index = Below(5) != 0 ? Below(4) : Below(14) - 5;
+  }
+  return event;
+}
+
+std::string RandomUser::Step() {
+  nested_failure_.clear();
+  std::string failure = Deliver(Pick());
+  return nested_failure_.empty() ? failure : nested_failure_;
+}
+
+std::string RandomUser::Deliver(const Event& event) {
+  ++delivered_;
+  history_.push_back({delivered_, depth_, event});
+  if (history_.size() > 24) history_.pop_front();
+
+  wait_end_[static_cast<std::size_t>(depth_)].reset();
+  const FormSnapshot before = TakeSnapshot(form_);
+  switch (event.kind) {
+    case Kind::kClick:
+      ui::Deliver(form_, keys_, event.control, ui::Event::kClicked);
+      break;
+    case Kind::kTick:
+      keys_.held = event.held;
+      ui::Deliver(form_, keys_, Control::时钟1, ui::Event::kTick);
+      break;
+    case Kind::kTypeBaseText:
+      form_.SetText(Control::编辑框3, event.typed);
+      break;
+    case Kind::kSelect:
+      form_.SetSelectedIndex(event.index);
+      break;
+  }
+  const FormSnapshot after = TakeSnapshot(form_);
+
+  if (event.kind == Kind::kTypeBaseText) {
+    const auto row = std::find_if(kBaseKeys.begin(), kBaseKeys.end(), [&](const BaseKeyRow& r) {
+      return after.disabled[static_cast<std::size_t>(r.key)];
+    });
+    base_text_typed_ = row == kBaseKeys.end() || row->text != after.base_text;
+  }
+  std::string failure = Expected(event, before, after);
+  if (event.kind == Kind::kClick && !before.disabled[static_cast<std::size_t>(event.control)]) {
+    // A completed switch writes both forms of the base again.
+    const BaseKeyRow* base = RowOf(kBaseKeys, event.control);
+    if (base != nullptr && CompletesSwitch(*base, before)) base_text_typed_ = false;
+  }
+  failure += BrokenInvariants(after, base_text_typed_);
+  Count(event, before, after);
+  if (!failure.empty())
+    failure = "after #" + std::to_string(delivered_) + " " + Describe(event) + ": " + failure;
+  return failure;
+}
+
+namespace {
+
+// Collects what went wrong; a description is only built when its check fails.
+class Findings {
+ public:
+  template <class Describe>
+  void Check(bool holds, Describe describe) {
+    if (!holds) text_ += describe() + "; ";
+  }
+  // Nothing outside may_change differs between the two states.
+  void Only(const FormSnapshot& before, const FormSnapshot& after, uint32_t may_change,
+            std::string_view what) {
+    const std::string changes = UnexpectedChanges(before, after, may_change);
+    if (!changes.empty()) text_ += std::string(what) + " changed " + changes;
+  }
+  void DisplayIs(const FormSnapshot& after, const text::Text& expected) {
+    Check(after.display == expected,
+          [&] { return "display " + Quoted(after.display) + ", expected " + Quoted(expected); });
+  }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace
+
+std::string RandomUser::Expected(const Event& event, const FormSnapshot& before,
+                                 const FormSnapshot& after) const {
+  Findings findings;
+  switch (event.kind) {
+    case Kind::kClick:
+      if (before.disabled[static_cast<std::size_t>(event.control)]) {
+        findings.Only(before, after, 0, "a click on a disabled key");
+        return findings.Take();
+      }
+      return ExpectedClick(event.control, before, after);
+    case Kind::kTick:
+      return ExpectedTick(event, before, after);
+    case Kind::kTypeBaseText:
+      findings.Check(after.base_text == event.typed,
+                     [&] { return "编辑框3 reads back " + Quoted(after.base_text); });
+      findings.Only(before, after, kBaseText, "typing into 编辑框3");
+      break;
+    case Kind::kSelect:
+      findings.Check(after.selected_index == std::clamp(event.index, -1, 3), [&] {
+        return "SelectedIndex reads back " + std::to_string(after.selected_index);
+      });
+      findings.Only(before, after, kSelectedIndex, "a selection");
+      break;
+  }
+  return findings.Take();
+}
+
+std::string RandomUser::ExpectedTick(const Event& event, const FormSnapshot& before,
+                                     const FormSnapshot& after) const {
+  const auto held = [&](int32_t code) {
+    return std::any_of(event.held.begin(), event.held.end(),
+                       [code](const auto& key) { return key.first == code; });
+  };
+  // Events may arrive during backspace's wait; without it the tick must equal
+  // the held keys' procedures run in polling order, here on a form of our own.
+  if (held(kBackspaceCode)) return {};
+  MemoryForm reference;
+  Restore(reference, before);
+  for (const PolledKey& key : kPolledKeys) {
+    if (held(key.code)) key.procedure(reference);
+  }
+  Findings findings;
+  findings.Only(TakeSnapshot(reference), after, 0,
+                "the tick differs from its held keys run in polling order (expected -> got):");
+  return findings.Take();
+}
+
+std::string RandomUser::ExpectedClick(Control key, const FormSnapshot& before,
+                                      const FormSnapshot& after) const {
+  Findings findings;
+  const auto selected_is = [&](int32_t index) {
+    findings.Check(after.selected_index == index,
+                   [&] { return "SelectedIndex " + std::to_string(after.selected_index); });
+  };
+  const auto first_operand_is = [&](const text::Text& expected) {
+    findings.Check(after.first_operand == expected, [&] {
+      return "编辑框2 " + Quoted(after.first_operand) + ", expected " + Quoted(expected);
+    });
+  };
+
+  if (key == Control::按钮19 || key == Control::按钮20 || key == Control::按钮21 ||
+      key == Control::按钮22) {
+    const int32_t page = (key == Control::按钮19 || key == Control::按钮20) ? 1 : 0;
+    findings.Check(after.page == page, [&] { return "page " + std::to_string(after.page); });
+    findings.Only(before, after, kPage, "it also");
+  } else if (const CharacterKeyRow* character = RowOf(kCharacterKeys, key)) {
+    findings.DisplayIs(after, before.display == "0" ? text::Text(1, character->character)
+                                                    : before.display + character->character);
+    findings.Only(before, after, kDisplay, "it also");
+  } else if (key == Control::小数点) {
+    findings.DisplayIs(after,
+                       Contains(before.display, '.') ? before.display : before.display + '.');
+    findings.Only(before, after, kDisplay, "it also");
+  } else if (key == Control::退格) {
+    const auto& at_wait_end = wait_end_[static_cast<std::size_t>(depth_)];
+    if (!at_wait_end) return "backspace did not wait with events; ";
+    // Backspace cuts the display as the events during its wait left it.
+    const text::Text& waited = at_wait_end->display;
+    findings.DisplayIs(after, waited.empty() ? waited : waited.substr(0, waited.size() - 1));
+    findings.Only(*at_wait_end, after, kDisplay, "after its wait it also");
+  } else if (const OperatorKeyRow* operation = RowOf(kOperatorKeys, key)) {
+    findings.DisplayIs(after, "0");
+    first_operand_is(before.display);
+    findings.Check(after.sign == operation->sign, [&] { return "编辑框4 " + Quoted(after.sign); });
+    selected_is(operation->code);
+    findings.Only(before, after, kDisplay | kFirstOperand | kSign | kSelectedIndex, "it also");
+  } else if (key == Control::清空) {
+    findings.DisplayIs(after, "0");
+    first_operand_is("");
+    selected_is(-1);
+    findings.Only(before, after, kDisplay | kFirstOperand | kSelectedIndex, "it also");
+  } else if (key == Control::等号) {
+    findings.Only(before, after, before.selected_index == -1 ? 0u : kDisplay,
+                  before.selected_index == -1 ? "with nothing pending it" : "it also");
+  } else if (const BaseKeyRow* base = RowOf(kBaseKeys, key)) {
+    if (Contains(before.display, '.')) {
+      findings.Check(after.caption == core::kPointPresent,
+                     [&] { return "refused, but the caption is " + Quoted(after.caption); });
+      findings.Only(before, after, kCaption, "refused, it also");
+    } else if (!CompletesSwitch(*base, before)) {
+      findings.Only(before, after, 0, "without an old base to convert from it");
+    } else {
+      first_operand_is(before.display);
+      findings.Check(after.base_text == base->text,
+                     [&] { return "编辑框3 " + Quoted(after.base_text); });
+      findings.Check(after.caption == core::kWindowCaption,
+                     [&] { return "caption " + Quoted(after.caption); });
+      findings.Check(after.disabled[static_cast<std::size_t>(key)],
+                     [] { return std::string("the pressed base key is enabled"); });
+      if (before.display == "0") findings.DisplayIs(after, "0");
+      findings.Only(before, after, kDisplay | kFirstOperand | kBaseText | kDisabled | kCaption,
+                    "it also");
+    }
+  } else {
+    return "a click on a key the soak does not know; ";
+  }
+  return findings.Take();
+}
+
+void RandomUser::Count(const Event& event, const FormSnapshot& before, const FormSnapshot& after) {
+  for (std::size_t i = 0; i < kBaseKeys.size(); ++i) {
+    if (after.disabled[static_cast<std::size_t>(kBaseKeys[i].key)]) ++coverage_.events_in_base[i];
+  }
+  if (depth_ > 0) ++coverage_.nested_events;
+  if (event.kind == Kind::kClick && RowOf(kBaseKeys, event.control) != nullptr &&
+      !before.disabled[static_cast<std::size_t>(event.control)] &&
+      after.caption == core::kPointPresent) {
+    ++coverage_.refused_switches;
+  }
+  if (Contains(after.display, '#')) ++coverage_.special_results;
+  if (Contains(after.display, 'e')) ++coverage_.exponent_results;
+  if (base_text_typed_) ++coverage_.typed_base_texts;
+}
+
+void RandomUser::DuringWait() {
+  const int owner = depth_;
+  if (owner < kMaxDepth && Below(2) == 0) {
+    ++depth_;
+    std::string failure = Deliver(Pick());
+    --depth_;
+    if (nested_failure_.empty()) nested_failure_ = std::move(failure);
+  }
+  wait_end_[static_cast<std::size_t>(owner)] = TakeSnapshot(form_);
+}
+
+std::string RandomUser::Describe(const Event& event) const {
+  switch (event.kind) {
+    case Kind::kClick:
+      return "click " + std::string(core::ControlName(event.control));
+    case Kind::kTick: {
+      std::string held;
+      for (const auto& [code, answer] : event.held) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", code);
+        held += (held.empty() ? "" : " ") + std::string(hex);
+      }
+      return "tick holding {" + held + "}";
+    }
+    case Kind::kTypeBaseText:
+      return "type " + Quoted(event.typed) + " into 编辑框3";
+    case Kind::kSelect:
+      return "select " + std::to_string(event.index) + " in 组合框1";
+  }
+  return {};
+}
+
+std::string RandomUser::History() const {
+  std::string history;
+  for (const Delivered& line : history_) {
+    history += std::string(static_cast<std::size_t>(2 * line.depth), ' ') + "#" +
+               std::to_string(line.number) + " " + Describe(line.event) + "\n";
+  }
+  return history;
+}
+
+}  // namespace quorvix::testing

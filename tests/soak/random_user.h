@@ -1,0 +1,110 @@
+// A random user of the calculator. Each step is one event: a click on a key of
+// the shown page (enabled or not) or on its page strip, a polling tick with a
+// random set of keys held, or one of the writes that Tab navigation allows (a
+// text typed into 编辑框3, a selection in 组合框1). Events may also arrive
+// during a wait with events, as they do during backspace's wait. After every
+// event, nested ones included, it checks what the event did and the
+// invariants of the state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/control.h"
+#include "tests/soak/form_snapshot.h"
+#include "tests/soak/soak_form.h"
+#include "ui/key_state.h"
+
+namespace quorvix::testing {
+
+// Answers the key-state query from a set of held keys, each with its own
+// non-zero answer.
+class HeldKeys final : public ui::KeyState {
+ public:
+  int32_t GetAsyncKeyState(int32_t virtual_key) override;
+  std::vector<std::pair<int32_t, int32_t>> held;  // virtual-key code, answer
+};
+
+class RandomUser {
+ public:
+  // Installs itself as the arrivals of form: about half of the waits with
+  // events get one more random event delivered inside them, up to three deep.
+  RandomUser(SoakForm& form, uint64_t seed);
+  ~RandomUser();
+  RandomUser(const RandomUser&) = delete;
+  RandomUser& operator=(const RandomUser&) = delete;
+
+  // Delivers one event (and whatever arrives during its waits) and checks it.
+  // Gives what went wrong, empty when every check held.
+  std::string Step();
+
+  // The last events delivered, oldest first, with the events that arrived
+  // during a wait indented under the one that waited.
+  std::string History() const;
+
+  // Events delivered so far, nested ones included.
+  int64_t delivered() const { return delivered_; }
+
+  // Which corners the events have reached so far, so that a soak can show it
+  // did not stay in a small part of the state.
+  struct Coverage {
+    std::array<int64_t, 4> events_in_base{};  // binary, octal, decimal, hexadecimal
+    int64_t nested_events = 0;                // delivered during a wait with events
+    int64_t refused_switches = 0;             // caption "存在小数点" after a base key
+    int64_t special_results = 0;              // a "#" on the display: 1.#INF, -1.#IND
+    int64_t exponent_results = 0;             // an "e" on the display
+    int64_t typed_base_texts = 0;             // events after a stray text in 编辑框3
+  };
+  const Coverage& coverage() const { return coverage_; }
+
+ private:
+  enum class Kind { kClick, kTick, kTypeBaseText, kSelect };
+  struct Event {
+    Kind kind = Kind::kClick;
+    core::Control control = core::Control::编辑框1;  // the key clicked
+    std::vector<std::pair<int32_t, int32_t>> held;   // the keys held for a tick
+    text::Text typed;                                // the text typed into 编辑框3
+    int32_t index = 0;                               // the selection written
+  };
+
+  static constexpr int kMaxDepth = 3;
+
+  Event Pick();
+  std::string Deliver(const Event& event);
+  std::string Expected(const Event& event, const FormSnapshot& before,
+                       const FormSnapshot& after) const;
+  std::string ExpectedTick(const Event& event, const FormSnapshot& before,
+                           const FormSnapshot& after) const;
+  std::string ExpectedClick(core::Control key, const FormSnapshot& before,
+                            const FormSnapshot& after) const;
+  void DuringWait();
+  void Count(const Event& event, const FormSnapshot& before, const FormSnapshot& after);
+  std::string Describe(const Event& event) const;
+  int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
+
+  SoakForm& form_;
+  std::mt19937_64 random_;
+  HeldKeys keys_;
+  std::array<std::vector<core::Control>, 2> page_keys_;
+  bool base_text_typed_ = false;
+  int depth_ = 0;
+  // The state at the end of the wait with events of the event at each depth.
+  std::array<std::optional<FormSnapshot>, kMaxDepth + 1> wait_end_;
+  std::string nested_failure_;
+  struct Delivered {
+    int64_t number;
+    int depth;
+    Event event;
+  };
+  std::deque<Delivered> history_;
+  int64_t delivered_ = 0;
+  Coverage coverage_;
+};
+
+}  // namespace quorvix::testing

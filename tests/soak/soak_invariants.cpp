@@ -1,0 +1,104 @@
+#include "tests/soak/soak_invariants.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+
+#include "core/base_switch.h"
+#include "core/gbk.h"
+
+namespace quorvix::testing {
+namespace {
+
+using core::Base;
+using core::Control;
+
+struct BaseName {
+  Base base;
+  std::string_view text;
+};
+constexpr std::array<BaseName, 4> kBases = {{
+    {Base::kBinary, "2"},
+    {Base::kOctal, "8"},
+    {Base::kDecimal, "10"},
+    {Base::kHexadecimal, "16"},
+}};
+
+// The key table of each base, in the order of kBases, read once.
+const std::array<std::bitset<core::kControlCount>, 4>& KeyTables() {
+  static const auto tables = [] {
+    std::array<std::bitset<core::kControlCount>, 4> built;
+    for (std::size_t b = 0; b < kBases.size(); ++b) {
+      for (std::size_t i = 0; i < core::kControlCount; ++i) {
+        built[b][i] = core::DisabledIn(kBases[b].base, static_cast<Control>(i));
+      }
+    }
+    return built;
+  }();
+  return tables;
+}
+
+bool IsDisabled(const FormSnapshot& state, Control control) {
+  return state.disabled[static_cast<std::size_t>(control)];
+}
+
+void CheckNumberText(std::string& out, std::string_view name, std::string_view value) {
+  const auto stray = value.find_first_not_of(kDisplayCharacters);
+  if (stray != std::string_view::npos) {
+    out += std::string(name) + " " + Quoted(value) + " holds " + Quoted(value.substr(stray, 1)) +
+           ", which no key or conversion writes; ";
+  }
+  if (std::count(value.begin(), value.end(), '.') > 1) {
+    out += std::string(name) + " " + Quoted(value) + " holds more than one point; ";
+  }
+}
+
+}  // namespace
+
+std::string BrokenInvariants(const FormSnapshot& state, bool base_text_typed) {
+  std::string out;
+  if (state.page != 0 && state.page != 1) {
+    out += "CurrentPage is " + std::to_string(state.page) + "; ";
+  }
+  if (state.selected_index < -1 || state.selected_index > 3) {
+    out += "SelectedIndex is " + std::to_string(state.selected_index) + "; ";
+  }
+  if (state.caption != core::kWindowCaption && state.caption != core::kPointPresent) {
+    out += "Caption is " + Quoted(state.caption) + "; ";
+  }
+  constexpr std::array<std::string_view, 5> kSigns = {"", "+", "-", core::kTimesSign,
+                                                      core::kDivideSign};
+  if (std::find(kSigns.begin(), kSigns.end(), std::string_view(state.sign)) == kSigns.end()) {
+    out += "编辑框4 is " + Quoted(state.sign) + "; ";
+  }
+  CheckNumberText(out, "编辑框1", state.display);
+  CheckNumberText(out, "编辑框2", state.first_operand);
+
+  std::size_t current = kBases.size();
+  int disabled_base_keys = 0;
+  for (std::size_t b = 0; b < kBases.size(); ++b) {
+    if (IsDisabled(state, core::BaseKey(kBases[b].base))) {
+      current = b;
+      ++disabled_base_keys;
+    }
+  }
+  if (disabled_base_keys != 1) {
+    out += std::to_string(disabled_base_keys) + " base keys are disabled; ";
+    return out;
+  }
+  const std::bitset<core::kControlCount> wrong = state.disabled ^ KeyTables()[current];
+  for (std::size_t i = 0; wrong.any() && i < core::kControlCount; ++i) {
+    if (wrong[i]) {
+      out += std::string(core::ControlName(static_cast<Control>(i))) + " is " +
+             (state.disabled[i] ? "disabled" : "enabled") + " in base " +
+             std::string(kBases[current].text) + "; ";
+    }
+  }
+  if (!base_text_typed && state.base_text != kBases[current].text) {
+    out += "编辑框3 is " + Quoted(state.base_text) + " while " +
+           std::string(core::ControlName(core::BaseKey(kBases[current].base))) + " is disabled; ";
+  }
+  return out;
+}
+
+}  // namespace quorvix::testing

@@ -1,0 +1,29 @@
+// The rules that hold after every event, whatever the user did before.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tests/soak/form_snapshot.h"
+
+namespace quorvix::testing {
+
+// Every character that can reach the display: the keys (digits, A to F, the
+// point), the radix routines (digits, A to F, the minus of a negative value)
+// and the number-to-text conversion ("-", ".", "e+013", "1.#INF", "-1.#IND",
+// "1.#QNAN", "1.#SNAN").
+inline constexpr std::string_view kDisplayCharacters = "0123456789ABCDEF.-+e#INQS";
+
+// Describes each rule the state breaks; empty when it breaks none.
+//  - CurrentPage is 0 or 1 and SelectedIndex -1 to 3;
+//  - the caption is "Quorvix" or "存在小数点", the sign one of "", "+", "-",
+//    "×", "÷";
+//  - the display and the first operand hold display characters only, with at
+//    most one ".";
+//  - exactly one base key is disabled and every control's Disabled is what
+//    the key table of that base says;
+//  - unless base_text_typed, 编辑框3 holds the text of that base. Typing into
+//    编辑框3 changes that text alone, so only this last rule depends on it.
+std::string BrokenInvariants(const FormSnapshot& state, bool base_text_typed);
+
+}  // namespace quorvix::testing
