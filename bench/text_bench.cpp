@@ -34,7 +34,8 @@ const std::vector<double>& Doubles() {
     for (int i = 0; i < 256; ++i) {
       const double a = typed(random);
       const double b = typed(random);
-      made.insert(made.end(), {a / b, a * b, a + b / 1000, std::pow(10.0, exponent(random)) * (a / 99999)});
+      made.insert(made.end(),
+                  {a / b, a * b, a + b / 1000, std::pow(10.0, exponent(random)) * (a / 99999)});
     }
     return made;
   }();
@@ -45,7 +46,8 @@ const std::vector<std::string>& IntegerTexts() {
   static const std::vector<std::string> texts = [] {
     std::mt19937_64 random(7);
     std::vector<std::string> made = {"0", "12", "-42", "2147483647", "  17", "30", "255", "-1"};
-    for (int i = 0; i < 248; ++i) made.push_back(std::to_string(static_cast<int32_t>(random() >> (random() % 64))));
+    for (int i = 0; i < 248; ++i)
+      made.push_back(std::to_string(static_cast<int32_t>(random() >> (random() % 64))));
     return made;
   }();
   return texts;
@@ -99,14 +101,16 @@ void BM_ToInteger(benchmark::State& state) {
 
 void BM_Strtol(benchmark::State& state) {
   for (auto _ : state) {
-    for (const std::string& text : IntegerTexts()) benchmark::DoNotOptimize(std::strtol(text.c_str(), nullptr, 10));
+    for (const std::string& text : IntegerTexts())
+      benchmark::DoNotOptimize(std::strtol(text.c_str(), nullptr, 10));
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * IntegerTexts().size()));
 }
 
 void BM_FindText(benchmark::State& state) {
   for (auto _ : state) {
-    for (const Search& search : Searches()) benchmark::DoNotOptimize(FindText(search.text, search.sought));
+    for (const Search& search : Searches())
+      benchmark::DoNotOptimize(FindText(search.text, search.sought));
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Searches().size()));
 }
@@ -146,9 +150,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const char* theirs;
       const char* label;
     };
-    const Pair pairs[] = {{"BM_ToTextDouble", "BM_Snprintf13g", "ToText(double) / snprintf(\"%.13g\")"},
-                          {"BM_ToInteger", "BM_Strtol", "ToInteger / strtol"},
-                          {"BM_FindText", "BM_StringViewFind", "FindText / std::string_view::find"}};
+    const Pair pairs[] = {
+        {"BM_ToTextDouble", "BM_Snprintf13g", "ToText(double) / snprintf(\"%.13g\")"},
+        {"BM_ToInteger", "BM_Strtol", "ToInteger / strtol"},
+        {"BM_FindText", "BM_StringViewFind", "FindText / std::string_view::find"}};
     std::printf("\nTime ratios (below 1 means the text library is faster):\n");
     for (const Pair& pair : pairs) {
       const auto ours = times_.find(pair.ours);

@@ -15,7 +15,8 @@ Text ToHalfWidth(std::string_view text) {
       continue;
     }
     if (i + 1 == text.size()) break;  // a lead byte with no trail byte is dropped
-    if (const unsigned char half = internal::HalfWidthOf(lead, static_cast<unsigned char>(text[i + 1]))) {
+    if (const unsigned char half =
+            internal::HalfWidthOf(lead, static_cast<unsigned char>(text[i + 1]))) {
       result.push_back(static_cast<char>(half));
     } else {
       result.append(text.substr(i, 2));

@@ -11,14 +11,20 @@ namespace quorvix::text::internal {
 // none: the ideographic space, "～", "☆", "★" and the full-width forms A3 A1
 // to A3 FE.
 constexpr unsigned char HalfWidthOf(unsigned char lead, unsigned char trail) {
-  if (lead == 0xA3) return trail >= 0xA1 && trail <= 0xFE ? static_cast<unsigned char>(trail - 0x80) : 0;
+  if (lead == 0xA3) {
+    return trail >= 0xA1 && trail <= 0xFE ? static_cast<unsigned char>(trail - 0x80) : 0;
+  }
   if (lead != 0xA1) return 0;
   switch (trail) {
-    case 0xA1: return ' ';
-    case 0xAB: return '~';
+    case 0xA1:
+      return ' ';
+    case 0xAB:
+      return '~';
     case 0xEE:
-    case 0xEF: return '*';
-    default: return 0;
+    case 0xEF:
+      return '*';
+    default:
+      return 0;
   }
 }
 
@@ -55,7 +61,8 @@ class HalfWidthReader {
       current_ = 0;
       length_ = 1;
     } else {
-      const unsigned char half = HalfWidthOf(lead, static_cast<unsigned char>(text_[position_ + 1]));
+      const unsigned char half =
+          HalfWidthOf(lead, static_cast<unsigned char>(text_[position_ + 1]));
       current_ = half != 0 ? half : kWide;
       length_ = 2;
     }

@@ -27,8 +27,8 @@ constexpr std::array<Uint128, 23> kPowersOfTen = [] {
 SeventeenDigitDecimal FromCharsOfLibrary(double magnitude) {
   // "d.dddddddddddddddde+XX": the first digit, the point, 16 digits, the exponent.
   std::array<char, 32> buffer;
-  const auto written =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific, 16);
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                     std::chars_format::scientific, 16);
   buffer[1] = buffer[0];  // the 17 digits side by side, over the point
   SeventeenDigitDecimal decimal{0, 0};
   std::from_chars(buffer.data() + 1, buffer.data() + 18, decimal.digits);
@@ -55,7 +55,8 @@ SeventeenDigitDecimal SeventeenDigits(double magnitude) {
   const auto bits = std::bit_cast<uint64_t>(magnitude);
   const int biased = static_cast<int>(bits >> 52);
   const int binary_exponent = biased - 1023;  // 2^binary_exponent <= magnitude
-  if (biased == 0 || binary_exponent < -19 || binary_exponent > 63) return FromCharsOfLibrary(magnitude);
+  if (biased == 0 || binary_exponent < -19 || binary_exponent > 63)
+    return FromCharsOfLibrary(magnitude);
   const uint64_t significand = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
   const int shift = binary_exponent - 52;  // magnitude = significand * 2^shift
 
@@ -65,7 +66,8 @@ SeventeenDigitDecimal SeventeenDigits(double magnitude) {
   if (shift >= 0) {
     // A whole number below 2^64, at least 2^52: 16 to 20 digits.
     const uint64_t whole = significand << shift;
-    if (exponent + 1 <= 19 && whole >= static_cast<uint64_t>(kPowersOfTen[exponent + 1])) ++exponent;
+    if (exponent + 1 <= 19 && whole >= static_cast<uint64_t>(kPowersOfTen[exponent + 1]))
+      ++exponent;
     if (exponent <= 16) {
       digits = whole * static_cast<uint64_t>(kPowersOfTen[16 - exponent]);
     } else {
@@ -81,7 +83,8 @@ SeventeenDigitDecimal SeventeenDigits(double magnitude) {
       scaled = significand * kPowersOfTen[16 - exponent];
     }
     const Uint128 mask = (Uint128{1} << point) - 1;
-    digits = RoundHalfEven(static_cast<uint64_t>(scaled >> point), scaled & mask, Uint128{1} << point);
+    digits =
+        RoundHalfEven(static_cast<uint64_t>(scaled >> point), scaled & mask, Uint128{1} << point);
   }
   if (digits == kTenTo17) {  // rounding carried into an 18th digit
     digits = kTenTo16;

@@ -15,7 +15,9 @@ std::size_t Clamp(int32_t n, std::size_t length) {
 
 constexpr bool IsLeadByte(char c) { return static_cast<unsigned char>(c) >= 0x80; }
 
-constexpr char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char FoldCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualIgnoringCase(const char* a, const char* b, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
@@ -66,7 +68,8 @@ int32_t FindExact(std::string_view text, std::string_view sought) {
 int32_t FindIgnoringCase(std::string_view text, std::string_view sought) {
   const std::size_t last = text.size() - sought.size();
   for (std::size_t p = 0; p <= last; p += IsLeadByte(text[p]) ? 2 : 1) {
-    if (EqualIgnoringCase(text.data() + p, sought.data(), sought.size())) return static_cast<int32_t>(p + 1);
+    if (EqualIgnoringCase(text.data() + p, sought.data(), sought.size()))
+      return static_cast<int32_t>(p + 1);
   }
   return -1;
 }
@@ -75,7 +78,9 @@ int32_t FindIgnoringCase(std::string_view text, std::string_view sought) {
 
 int32_t TextLength(std::string_view text) { return static_cast<int32_t>(text.size()); }
 
-Text LeftText(std::string_view text, int32_t n) { return Text(text.substr(0, Clamp(n, text.size()))); }
+Text LeftText(std::string_view text, int32_t n) {
+  return Text(text.substr(0, Clamp(n, text.size())));
+}
 
 Text RightText(std::string_view text, int32_t n) {
   const std::size_t count = Clamp(n, text.size());
@@ -93,7 +98,9 @@ int32_t FindText(std::string_view text, std::string_view sought, bool ignore_cas
   return ignore_case ? FindIgnoringCase(text, sought) : FindExact(text, sought);
 }
 
-int32_t CharCode(std::string_view text) { return text.empty() ? 0 : static_cast<int32_t>(static_cast<signed char>(text[0])); }
+int32_t CharCode(std::string_view text) {
+  return text.empty() ? 0 : static_cast<int32_t>(static_cast<signed char>(text[0]));
+}
 
 Text CharFromCode(int32_t code) {
   const auto byte = static_cast<char>(static_cast<unsigned char>(code & 0xFF));

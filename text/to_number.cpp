@@ -80,11 +80,13 @@ double ToNumber(std::string_view text) {
 
   DecimalPrefix prefix;
   std::size_t digit_count = 0;
-  for (; IsDigit(reader.current()); reader.Advance(), ++digit_count) prefix.push_back(static_cast<char>(reader.current()));
+  for (; IsDigit(reader.current()); reader.Advance(), ++digit_count)
+    prefix.push_back(static_cast<char>(reader.current()));
   if (reader.current() == '.') {
     prefix.push_back('.');
     reader.Advance();
-    for (; IsDigit(reader.current()); reader.Advance(), ++digit_count) prefix.push_back(static_cast<char>(reader.current()));
+    for (; IsDigit(reader.current()); reader.Advance(), ++digit_count)
+      prefix.push_back(static_cast<char>(reader.current()));
   }
   if (digit_count == 0) return 0.0;
 
@@ -98,14 +100,16 @@ double ToNumber(std::string_view text) {
     if (IsDigit(exponent.current())) {
       prefix.push_back('e');
       if (exponent_sign == '-') prefix.push_back('-');
-      for (; IsDigit(exponent.current()); exponent.Advance()) prefix.push_back(static_cast<char>(exponent.current()));
+      for (; IsDigit(exponent.current()); exponent.Advance())
+        prefix.push_back(static_cast<char>(exponent.current()));
     }
   }
 
   double value = 0.0;
   const char* first = prefix.data();
   const char* last = first + prefix.size();
-  if (std::from_chars(first, last, value, std::chars_format::general).ec == std::errc::result_out_of_range) {
+  if (std::from_chars(first, last, value, std::chars_format::general).ec ==
+      std::errc::result_out_of_range) {
     value = IsTooLarge(first, last) ? std::numeric_limits<double>::infinity() : 0.0;
   }
   return sign == '-' ? -value : value;

@@ -24,7 +24,8 @@ constexpr long SweepSize(long base) {
 // replayed, a fresh one otherwise. Every failure message names it.
 inline uint64_t SweepSeed() {
   static const uint64_t seed = []() -> uint64_t {
-    if (const char* given = std::getenv("QUORVIX_TEXT_SEED")) return std::strtoull(given, nullptr, 0);
+    if (const char* given = std::getenv("QUORVIX_TEXT_SEED"))
+      return std::strtoull(given, nullptr, 0);
     return (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
   }();
   return seed;

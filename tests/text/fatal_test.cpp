@@ -1,5 +1,7 @@
-#include <gtest/gtest.h>
+#include "text/fatal.h"
+
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -7,15 +9,15 @@
 #include <string_view>
 
 #include "text/allocator.h"
-#include "text/fatal.h"
 #include "text/text.h"
 
 namespace quorvix::text {
 namespace {
 
-constexpr std::string_view kHead = "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!\r\n\r\n";  // 运行时出错!
-constexpr std::string_view kCodeLabel = "\xB4\xED\xCE\xF3\xB4\xFA\xC2\xEB\xA3\xBA";      // 错误代码：
-constexpr std::string_view kInfoLabel = "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA";      // 错误信息：
+constexpr std::string_view kHead =
+    "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!\r\n\r\n";  // 运行时出错!
+constexpr std::string_view kCodeLabel = "\xB4\xED\xCE\xF3\xB4\xFA\xC2\xEB\xA3\xBA";  // 错误代码：
+constexpr std::string_view kInfoLabel = "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA";  // 错误信息：
 
 TEST(RuntimeErrorMessage, CodeAndMessageLinesAppearWhenGiven) {
   struct Case {
@@ -27,10 +29,12 @@ TEST(RuntimeErrorMessage, CodeAndMessageLinesAppearWhenGiven) {
   const Case cases[] = {
       {"NeitherCodeNorMessage", "", 0, std::string(kHead)},
       {"MessageOnly", kCannotTakeRemainderOfZero, 0,
-       std::string(kHead) + std::string(kInfoLabel) + std::string(kCannotTakeRemainderOfZero) + "\r\n"},
+       std::string(kHead) + std::string(kInfoLabel) + std::string(kCannotTakeRemainderOfZero) +
+           "\r\n"},
       {"CodeOnly", "", 7, std::string(kHead) + std::string(kCodeLabel) + "7\r\n\r\n"},
       {"NegativeCodeAndMessage", "x", -3,
-       std::string(kHead) + std::string(kCodeLabel) + "-3\r\n\r\n" + std::string(kInfoLabel) + "x\r\n"},
+       std::string(kHead) + std::string(kCodeLabel) + "-3\r\n\r\n" + std::string(kInfoLabel) +
+           "x\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -39,7 +43,9 @@ TEST(RuntimeErrorMessage, CodeAndMessageLinesAppearWhenGiven) {
 }
 
 // Fails every request above a megabyte, as an exhausted heap would.
-void* FailLargeRequests(std::size_t bytes) { return bytes > (std::size_t{1} << 20) ? nullptr : std::malloc(bytes); }
+void* FailLargeRequests(std::size_t bytes) {
+  return bytes > (std::size_t{1} << 20) ? nullptr : std::malloc(bytes);
+}
 
 std::string AllocationFailure(std::size_t bytes) {
   std::string message(kAllocationFailed);

@@ -35,9 +35,18 @@ TEST(ToHalfWidth, Table) {
       {"IdeographUnchanged", "\xB0\xA1", "\xB0\xA1"},
       // The trail byte of a two-byte character is never read on its own, even
       // when it looks like a lead byte of the table.
-      {"TrailByteIsNotALead", "\x81\xA3\xB1" "1", "\x81\xA3\xB1" "1"},
+      {"TrailByteIsNotALead",
+       "\x81\xA3\xB1"
+       "1",
+       "\x81\xA3\xB1"
+       "1"},
       {"LoneLeadAtEndDropped", "12\xA3", "12"},
-      {"MixedAsciiAndWide", "a\xA3\xB5" "b\xB0\xA1" "c", "a5b\xB0\xA1" "c"},
+      {"MixedAsciiAndWide",
+       "a\xA3\xB5"
+       "b\xB0\xA1"
+       "c",
+       "a5b\xB0\xA1"
+       "c"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -49,7 +58,8 @@ TEST(ToHalfWidth, EveryFullWidthFormBecomesItsAsciiByte) {
   for (int trail = 0xA1; trail <= 0xFE; ++trail) {
     const char text[] = {'\xA3', static_cast<char>(trail)};
     SCOPED_TRACE(Escaped(std::string_view(text, 2)));
-    EXPECT_EQ(Plain(ToHalfWidth(std::string_view(text, 2))), std::string(1, static_cast<char>(trail - 0x80)));
+    EXPECT_EQ(Plain(ToHalfWidth(std::string_view(text, 2))),
+              std::string(1, static_cast<char>(trail - 0x80)));
   }
 }
 
@@ -60,11 +70,18 @@ TEST(ToHalfWidth, OnlyTheListedSymbolsOfTheFirstRowChange) {
     SCOPED_TRACE(Escaped(wide));
     const std::string half = Plain(ToHalfWidth(wide));
     switch (trail) {
-      case 0xA1: EXPECT_EQ(half, " "); break;
-      case 0xAB: EXPECT_EQ(half, "~"); break;
+      case 0xA1:
+        EXPECT_EQ(half, " ");
+        break;
+      case 0xAB:
+        EXPECT_EQ(half, "~");
+        break;
       case 0xEE:
-      case 0xEF: EXPECT_EQ(half, "*"); break;
-      default: EXPECT_EQ(half, std::string(wide));
+      case 0xEF:
+        EXPECT_EQ(half, "*");
+        break;
+      default:
+        EXPECT_EQ(half, std::string(wide));
     }
   }
 }

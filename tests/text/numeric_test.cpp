@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
@@ -112,7 +112,8 @@ TEST(RemainderDeathTest, ZeroOrNotANumberDivisorIsFatal) {
   const Case cases[] = {{"Zero", 0.0}, {"NegativeZero", -0.0}, {"NotANumber", kNan}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EXIT(Remainder(13, c.divisor), ::testing::ExitedWithCode(255), ::testing::HasSubstr(message));
+    EXPECT_EXIT(Remainder(13, c.divisor), ::testing::ExitedWithCode(255),
+                ::testing::HasSubstr(message));
   }
 }
 

@@ -40,18 +40,44 @@ struct Piece {
 
 // No letters that could spell a word strtod knows ("inf", "nan", "0x").
 constexpr Piece kPieces[] = {
-    {"+", "+"}, {"-", "-"}, {".", "."}, {" ", " "}, {"\t", "\t"}, {"\n", "\n"}, {"\v", "\v"}, {"\f", "\f"},
-    {"\r", "\r"}, {"e", "e"}, {"E", "E"}, {"d", "d"}, {"D", "D"}, {"a", "a"}, {"F", "F"}, {"#", "#"},
-    {",", ","}, {"\xA3\xAB", "+"}, {"\xA3\xAD", "-"}, {"\xA3\xAE", "."}, {"\xA1\xA1", " "},
-    {"\xA3\xC5", "E"}, {"\xA3\xE5", "e"}, {"\xA3\xC4", "D"}, {"\xA3\xE4", "d"}, {"\xA1\xAB", "~"},
-    {"\xA1\xEE", "*"}, {"\xA3\xAC", ","},
+    {"+", "+"},
+    {"-", "-"},
+    {".", "."},
+    {" ", " "},
+    {"\t", "\t"},
+    {"\n", "\n"},
+    {"\v", "\v"},
+    {"\f", "\f"},
+    {"\r", "\r"},
+    {"e", "e"},
+    {"E", "E"},
+    {"d", "d"},
+    {"D", "D"},
+    {"a", "a"},
+    {"F", "F"},
+    {"#", "#"},
+    {",", ","},
+    {"\xA3\xAB", "+"},
+    {"\xA3\xAD", "-"},
+    {"\xA3\xAE", "."},
+    {"\xA1\xA1", " "},
+    {"\xA3\xC5", "E"},
+    {"\xA3\xE5", "e"},
+    {"\xA3\xC4", "D"},
+    {"\xA3\xE4", "d"},
+    {"\xA1\xAB", "~"},
+    {"\xA1\xEE", "*"},
+    {"\xA3\xAC", ","},
     // Two-byte characters without a half-width form stay as they are; the
     // second has a digit for its trail byte.
-    {"\xB0\xA1", "\xB0\xA1"}, {"\x81\x35", "\x81\x35"}, {"\xA3\xA0", "\xA3\xA0"},
+    {"\xB0\xA1", "\xB0\xA1"},
+    {"\x81\x35", "\x81\x35"},
+    {"\xA3\xA0", "\xA3\xA0"},
 };
 
-constexpr const char* kFullWidthDigits[] = {"\xA3\xB0", "\xA3\xB1", "\xA3\xB2", "\xA3\xB3", "\xA3\xB4",
-                                            "\xA3\xB5", "\xA3\xB6", "\xA3\xB7", "\xA3\xB8", "\xA3\xB9"};
+constexpr const char* kFullWidthDigits[] = {"\xA3\xB0", "\xA3\xB1", "\xA3\xB2", "\xA3\xB3",
+                                            "\xA3\xB4", "\xA3\xB5", "\xA3\xB6", "\xA3\xB7",
+                                            "\xA3\xB8", "\xA3\xB9"};
 
 class SampleMaker {
  public:
@@ -69,7 +95,8 @@ class SampleMaker {
         AddDigits(sample);
       }
     }
-    if (Uniform(0, 15) == 0) sample.text += '\xA3';  // a lead byte without its trail byte reads as nothing
+    if (Uniform(0, 15) == 0)
+      sample.text += '\xA3';  // a lead byte without its trail byte reads as nothing
     return sample;
   }
 
@@ -84,7 +111,8 @@ class SampleMaker {
     for (int i = 0; i < length; ++i) {
       const int digit = Uniform(0, 9);
       const bool this_wide = wide ? Uniform(0, 4) != 0 : Uniform(0, 9) == 0;
-      sample.text += this_wide ? kFullWidthDigits[digit] : std::string(1, static_cast<char>('0' + digit));
+      sample.text +=
+          this_wide ? kFullWidthDigits[digit] : std::string(1, static_cast<char>('0' + digit));
       sample.ascii += static_cast<char>('0' + digit);
     }
   }
@@ -94,7 +122,8 @@ class SampleMaker {
 
 int32_t ReferenceToInteger(const std::string& ascii) {
   std::size_t i = 0;
-  while (i < ascii.size() && std::isspace(static_cast<unsigned char>(ascii[i]))) ++i;  // the C locale's
+  while (i < ascii.size() && std::isspace(static_cast<unsigned char>(ascii[i])))
+    ++i;  // the C locale's
   const bool negative = i < ascii.size() && ascii[i] == '-';
   if (i < ascii.size() && (ascii[i] == '+' || ascii[i] == '-')) ++i;
   std::size_t end = i;
@@ -106,7 +135,8 @@ int32_t ReferenceToInteger(const std::string& ascii) {
   const uint64_t high = split > 0 ? std::strtoull(digits.substr(0, split).c_str(), nullptr, 10) : 0;
   const uint64_t low = std::strtoull(digits.substr(split).c_str(), nullptr, 10);
   constexpr uint64_t kTenToNineteenLow32 = 10'000'000'000'000'000'000u % (uint64_t{1} << 32);
-  uint32_t value = static_cast<uint32_t>((high % (uint64_t{1} << 32)) * kTenToNineteenLow32 + low % (uint64_t{1} << 32));
+  uint32_t value = static_cast<uint32_t>((high % (uint64_t{1} << 32)) * kTenToNineteenLow32 +
+                                         low % (uint64_t{1} << 32));
   if (negative) value = ~value + 1;
   return std::bit_cast<int32_t>(value);
 }
@@ -133,8 +163,9 @@ TEST(ReadingDifferential, ToIntegerAgreesWithReference) {
     const int32_t actual = ToInteger(sample.text);
     if (actual == expected) continue;
     if (++mismatches <= 10) {
-      ADD_FAILURE() << "text " << Escaped(sample.text) << " (ASCII " << Escaped(sample.ascii) << "): ToInteger gives "
-                    << actual << ", the reference " << expected << "; " << SeedNote();
+      ADD_FAILURE() << "text " << Escaped(sample.text) << " (ASCII " << Escaped(sample.ascii)
+                    << "): ToInteger gives " << actual << ", the reference " << expected << "; "
+                    << SeedNote();
     }
   }
   EXPECT_EQ(mismatches, 0) << SeedNote();
@@ -147,8 +178,9 @@ TEST(ReadingDifferential, ToNumberAgreesWithReference) {
     const double actual = ToNumber(sample.text);
     if (std::bit_cast<uint64_t>(actual) == std::bit_cast<uint64_t>(expected)) continue;
     if (++mismatches <= 10) {
-      ADD_FAILURE() << "text " << Escaped(sample.text) << " (ASCII " << Escaped(sample.ascii) << "): ToNumber gives "
-                    << actual << ", the reference " << expected << "; " << SeedNote();
+      ADD_FAILURE() << "text " << Escaped(sample.text) << " (ASCII " << Escaped(sample.ascii)
+                    << "): ToNumber gives " << actual << ", the reference " << expected << "; "
+                    << SeedNote();
     }
   }
   EXPECT_EQ(mismatches, 0) << SeedNote();
@@ -160,8 +192,8 @@ TEST(ReadingDifferential, ToHalfWidthGivesTheAsciiReading) {
     const std::string actual = testing::Plain(ToHalfWidth(sample.text));
     if (actual == sample.ascii) continue;
     if (++mismatches <= 10) {
-      ADD_FAILURE() << "text " << Escaped(sample.text) << ": ToHalfWidth gives " << Escaped(actual) << ", expected "
-                    << Escaped(sample.ascii) << "; " << SeedNote();
+      ADD_FAILURE() << "text " << Escaped(sample.text) << ": ToHalfWidth gives " << Escaped(actual)
+                    << ", expected " << Escaped(sample.ascii) << "; " << SeedNote();
     }
   }
   EXPECT_EQ(mismatches, 0) << SeedNote();

@@ -1,5 +1,7 @@
 // The 17-digit decimal under ToText against the C library's "%.16e", over
 // the magnitudes it works out in integer arithmetic and beyond their edges.
+#include "text/seventeen_digits.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -12,7 +14,6 @@
 #include <string>
 
 #include "tests/text/differential_support.h"
-#include "text/seventeen_digits.h"
 
 namespace quorvix::text {
 namespace {
@@ -32,7 +33,8 @@ Expected FromPrintf(double magnitude) {
   std::snprintf(scientific, sizeof scientific, "%.16e", magnitude);
   std::string digits(1, scientific[0]);
   digits.append(scientific + 2, 16);
-  return {std::strtoull(digits.c_str(), nullptr, 10), std::strtol(std::strchr(scientific, 'e') + 1, nullptr, 10)};
+  return {std::strtoull(digits.c_str(), nullptr, 10),
+          std::strtol(std::strchr(scientific, 'e') + 1, nullptr, 10)};
 }
 
 // Compares one magnitude and says so when it differs.
@@ -40,9 +42,9 @@ bool Agrees(double magnitude) {
   const Expected expected = FromPrintf(magnitude);
   const internal::SeventeenDigitDecimal actual = SeventeenDigits(magnitude);
   if (actual.digits == expected.digits && actual.exponent == expected.exponent) return true;
-  ADD_FAILURE() << "bits 0x" << std::hex << std::bit_cast<uint64_t>(magnitude) << std::dec << ": " << actual.digits
-                << "e" << actual.exponent << " instead of " << expected.digits << "e" << expected.exponent << " ("
-                << SeedNote() << ")";
+  ADD_FAILURE() << "bits 0x" << std::hex << std::bit_cast<uint64_t>(magnitude) << std::dec << ": "
+                << actual.digits << "e" << actual.exponent << " instead of " << expected.digits
+                << "e" << expected.exponent << " (" << SeedNote() << ")";
   return false;
 }
 
@@ -81,11 +83,14 @@ TEST(SeventeenDigits, AgreesWithPrintfOverEveryBinaryExponentNearTheExactRange) 
   int failures = 0;
   for (uint64_t biased = 1023 - 30; biased <= 1023 + 75 && failures < 10; ++biased) {
     for (long i = 0; i < per_exponent; ++i) {
-      const double magnitude = std::bit_cast<double>((random() & 0x000FFFFFFFFFFFFF) | biased << 52);
+      const double magnitude =
+          std::bit_cast<double>((random() & 0x000FFFFFFFFFFFFF) | biased << 52);
       failures += Agrees(magnitude) ? 0 : 1;
     }
-    failures += Agrees(std::bit_cast<double>(biased << 52)) ? 0 : 1;                           // the power of two
-    failures += Agrees(std::bit_cast<double>(biased << 52 | 0x000FFFFFFFFFFFFF)) ? 0 : 1;      // the last before the next
+    failures += Agrees(std::bit_cast<double>(biased << 52)) ? 0 : 1;  // the power of two
+    failures += Agrees(std::bit_cast<double>(biased << 52 | 0x000FFFFFFFFFFFFF))
+                    ? 0
+                    : 1;  // the last before the next
   }
 }
 

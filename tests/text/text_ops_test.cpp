@@ -18,7 +18,13 @@ TEST(TextLength, CountsBytes) {
     std::string_view text;
     int32_t length;
   };
-  const Case cases[] = {{"", 0}, {"0", 1}, {"12.5", 4}, {"\xA1\xC1", 2}, {"1\xA3\xB2" "3", 4}};
+  const Case cases[] = {{"", 0},
+                        {"0", 1},
+                        {"12.5", 4},
+                        {"\xA1\xC1", 2},
+                        {"1\xA3\xB2"
+                         "3",
+                         4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(Escaped(c.text));
     EXPECT_EQ(TextLength(c.text), c.length);
@@ -41,7 +47,10 @@ TEST(Slices, LeftRightAndMid) {
       {"LeftSome", Slice::kLeft, "123", 0, 2, "12"},
       {"LeftMoreThanLength", Slice::kLeft, "123", 0, 5, "123"},
       {"LeftOfEmpty", Slice::kLeft, "", 0, 3, ""},
-      {"LeftCutsACharacter", Slice::kLeft, "\xA1\xC1" "5", 0, 1, "\xA1"},
+      {"LeftCutsACharacter", Slice::kLeft,
+       "\xA1\xC1"
+       "5",
+       0, 1, "\xA1"},
       {"RightNegative", Slice::kRight, "123", 0, -4, ""},
       {"RightZero", Slice::kRight, "123", 0, 0, ""},
       {"RightSome", Slice::kRight, "123", 0, 2, "23"},
@@ -62,9 +71,15 @@ TEST(Slices, LeftRightAndMid) {
     SCOPED_TRACE(c.name);
     Text result;
     switch (c.slice) {
-      case Slice::kLeft: result = LeftText(c.text, c.n); break;
-      case Slice::kRight: result = RightText(c.text, c.n); break;
-      case Slice::kMid: result = MidText(c.text, c.start, c.n); break;
+      case Slice::kLeft:
+        result = LeftText(c.text, c.n);
+        break;
+      case Slice::kRight:
+        result = RightText(c.text, c.n);
+        break;
+      case Slice::kMid:
+        result = MidText(c.text, c.start, c.n);
+        break;
     }
     EXPECT_EQ(Plain(result), std::string(c.result));
   }
@@ -94,7 +109,10 @@ TEST(FindText, Table) {
       {"NeverOnATrailByte", "\x81\x41\x41", "A", false, 3},
       {"NeverOnATrailByteIgnoringCase", "\x81\x61\x41", "a", true, 3},
       {"TrailByteOnlyMatch", "\x81\x41", "A", false, -1},
-      {"TwoByteCharacterFound", "12\xA1\xC1" "3", "\xA1\xC1", false, 3},
+      {"TwoByteCharacterFound",
+       "12\xA1\xC1"
+       "3",
+       "\xA1\xC1", false, 3},
       {"MatchMayEndInsideACharacter", "1\xA1\xC1", "1\xA1", false, 1},
       // After a two-byte character the walk is back on a character start.
       {"AfterTwoByteCharacter", "\xB0\xA1\xB0\xA1", "\xB0\xA1", false, 1},
@@ -102,7 +120,11 @@ TEST(FindText, Table) {
       {"LeadByteAtTheEndIsACharacterStart", "1\xB0", "\xB0", false, 2},
       {"NonAsciiIsNotFolded", "\xC1", "\xE1", true, -1},
       {"OnlyLettersAreFolded", "[", "{", true, -1},
-      {"LaterOccurrenceAfterRejected", "\x81\x41" "A" "\x81\x41", "A", false, 3},
+      {"LaterOccurrenceAfterRejected",
+       "\x81\x41"
+       "A"
+       "\x81\x41",
+       "A", false, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -129,7 +151,8 @@ TEST(CharCode, SignedFirstByte) {
     std::string_view text;
     int32_t code;
   };
-  const Case cases[] = {{"0", 48}, {"", 0}, {"AB", 65}, {"\x7F", 127}, {"\x80", -128}, {"\xA1\xC1", -95}, {"\xFF", -1}};
+  const Case cases[] = {{"0", 48},      {"", 0},           {"AB", 65},  {"\x7F", 127},
+                        {"\x80", -128}, {"\xA1\xC1", -95}, {"\xFF", -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(Escaped(c.text));
     EXPECT_EQ(CharCode(c.text), c.code);
@@ -141,7 +164,8 @@ TEST(CharFromCode, LowEightBits) {
     int32_t code;
     std::string_view text;
   };
-  const Case cases[] = {{48, "0"}, {0, ""}, {256, ""}, {0x141, "A"}, {-1, "\xFF"}, {-128, "\x80"}, {0xA1, "\xA1"}};
+  const Case cases[] = {{48, "0"},    {0, ""},        {256, ""},     {0x141, "A"},
+                        {-1, "\xFF"}, {-128, "\x80"}, {0xA1, "\xA1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     EXPECT_EQ(Plain(CharFromCode(c.code)), std::string(c.text));
@@ -153,7 +177,8 @@ TEST(JoinTexts, ConcatenatesInOrder) {
   EXPECT_EQ(Plain(JoinTexts({"", ""})), "");
   EXPECT_EQ(Plain(JoinTexts({"\xA1", "\xC1", "-", "1"})), "\xA1\xC1-1");
   const Text long_part(100, '7');
-  EXPECT_EQ(Plain(JoinTexts({long_part, "8", long_part})), std::string(100, '7') + "8" + std::string(100, '7'));
+  EXPECT_EQ(Plain(JoinTexts({long_part, "8", long_part})),
+            std::string(100, '7') + "8" + std::string(100, '7'));
 }
 
 TEST(CompareTexts, UnsignedBytes) {

@@ -33,7 +33,10 @@ TEST(ToInteger, WorkedExamples) {
       {"WrapsToZero", "4294967296", 0},
       {"WrapsToOne", "4294967297", 1},
       {"FullWidthMinusAndDigits", "\xA3\xAD\xA3\xB1\xA3\xB2", -12},
-      {"IdeographicSpaceFirst", "\xA1\xA1" "5", 5},
+      {"IdeographicSpaceFirst",
+       "\xA1\xA1"
+       "5",
+       5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -45,21 +48,37 @@ TEST(ToInteger, EdgeCases) {
   const Case cases[] = {
       {"FullWidthDigits", "\xA3\xB1\xA3\xB2\xA3\xB3", 123},
       {"IdeographicSpaceBeforeFullWidth", "\xA1\xA1\xA3\xB1\xA3\xB2\xA3\xB3", 123},
-      {"MixedWidths", "1\xA3\xB2" "3", 123},
+      {"MixedWidths",
+       "1\xA3\xB2"
+       "3",
+       123},
       {"CLocaleWhiteSpace", "\t\n\v\f\r 8", 8},
-      {"NoBreakSpaceIsNotWhite", "\xA0" "8", 0},
-      {"FullWidthPlus", "\xA3\xAB" "9", 9},
+      {"NoBreakSpaceIsNotWhite",
+       "\xA0"
+       "8",
+       0},
+      {"FullWidthPlus",
+       "\xA3\xAB"
+       "9",
+       9},
       {"TwoSigns", "+-3", 0},
       {"SignAlone", "-", 0},
       {"LeadingZeros", "-000017", -17},
       {"SmallestInt32", "-2147483648", -2147483648},
       {"NegatedWrap", "-2147483649", 2147483647},
       {"LongWrap", "99999999999999999999", 1661992959},
-      {"WideCharacterEndsTheDigits", "12\xB0\xA1" "3", 12},
+      {"WideCharacterEndsTheDigits",
+       "12\xB0\xA1"
+       "3",
+       12},
       // Reading goes by characters: a digit-valued trail byte is not a digit.
       {"TrailByteLooksLikeDigit", "\x81\x35", 0},
       {"LoneLeadAtEnd", "7\xA3", 7},
-      {"EmbeddedZeroEndsTheDigits", std::string_view("4\0" "2", 3), 4},
+      {"EmbeddedZeroEndsTheDigits",
+       std::string_view("4\0"
+                        "2",
+                        3),
+       4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -58,7 +58,8 @@ std::string ReferenceToText(double value) {
   }
 
   char decimal[48];
-  std::snprintf(decimal, sizeof decimal, "%llue%ld", static_cast<unsigned long long>(thirteen), exponent - 12);
+  std::snprintf(decimal, sizeof decimal, "%llue%ld", static_cast<unsigned long long>(thirteen),
+                exponent - 12);
   char shown[48];
   std::snprintf(shown, sizeof shown, "%.13Lg", std::strtold(decimal, nullptr));
   std::string text = shown;
@@ -76,8 +77,9 @@ void ExpectAgreement(const std::vector<double>& values) {
     const std::string actual = Plain(ToText(value));
     if (actual == expected) continue;
     if (++mismatches <= 10) {
-      ADD_FAILURE() << "bits 0x" << std::hex << std::bit_cast<uint64_t>(value) << std::dec << " (" << value
-                    << "): ToText gives \"" << actual << "\", the reference \"" << expected << "\"; " << SeedNote();
+      ADD_FAILURE() << "bits 0x" << std::hex << std::bit_cast<uint64_t>(value) << std::dec << " ("
+                    << value << "): ToText gives \"" << actual << "\", the reference \"" << expected
+                    << "\"; " << SeedNote();
     }
   }
   EXPECT_EQ(mismatches, 0) << "of " << values.size() << " values; " << SeedNote();
@@ -104,7 +106,8 @@ TEST(ToTextDifferential, RandomBitPatterns) {
   // Every exponent equally often, which plain bit patterns give; and small
   // magnitudes, which they nearly never do.
   std::uniform_int_distribution<int> shift(0, 63);
-  for (long i = 0; i < count / 5; ++i) values.push_back(std::bit_cast<double>(random() >> shift(random)));
+  for (long i = 0; i < count / 5; ++i)
+    values.push_back(std::bit_cast<double>(random() >> shift(random)));
   // Binary exponents from 2^-40 to 2^80, the magnitudes of everyday results,
   // with both edges of the range the digits are worked out exactly in.
   std::uniform_int_distribution<uint64_t> biased_exponent(1023 - 40, 1023 + 80);
@@ -131,10 +134,12 @@ TEST(ToTextDifferential, NearTheFormBoundaries) {
   // moves a value across.
   std::vector<double> values;
   const int reach = static_cast<int>(SweepSize(50'000));
-  for (const double centre : {9999999999999.5, 1e13, 0.0000999999999999995, 0.0001}) AddNeighbourhood(values, centre, reach);
+  for (const double centre : {9999999999999.5, 1e13, 0.0000999999999999995, 0.0001})
+    AddNeighbourhood(values, centre, reach);
   // Where the 17-digit decimal has an exact tie (1e15 + 0.25 has 18 digits
   // ending in 5), and powers of two at the edges of the exact arithmetic.
-  for (const double centre : {1e15 + 0.25, 0x1p-19, 0x1p52, 0x1p64}) AddNeighbourhood(values, centre, reach / 10);
+  for (const double centre : {1e15 + 0.25, 0x1p-19, 0x1p52, 0x1p64})
+    AddNeighbourhood(values, centre, reach / 10);
   ExpectAgreement(values);
 }
 

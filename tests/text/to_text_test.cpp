@@ -81,7 +81,8 @@ TEST(ToTextDouble, EdgeCases) {
   };
   for (const DoubleCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Plain(ToText(c.value)), c.text) << "value bits " << std::hex << std::bit_cast<uint64_t>(c.value);
+    EXPECT_EQ(Plain(ToText(c.value)), c.text)
+        << "value bits " << std::hex << std::bit_cast<uint64_t>(c.value);
   }
 }
 
@@ -142,7 +143,8 @@ TEST(ToTextInteger, ThirtyTwoAndSixtyFourBits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Plain(ToText(c.value)), c.text);
-    if (c.value >= std::numeric_limits<int32_t>::min() && c.value <= std::numeric_limits<int32_t>::max()) {
+    if (c.value >= std::numeric_limits<int32_t>::min() &&
+        c.value <= std::numeric_limits<int32_t>::max()) {
       EXPECT_EQ(Plain(ToText(static_cast<int32_t>(c.value))), c.text) << "as 32 bits";
     }
   }

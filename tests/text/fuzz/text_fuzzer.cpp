@@ -16,15 +16,17 @@ namespace {
 
 using namespace quorvix::text;
 
-#define CHECK(condition)                                                   \
-  do {                                                                     \
-    if (!(condition)) {                                                    \
+#define CHECK(condition)                                                             \
+  do {                                                                               \
+    if (!(condition)) {                                                              \
       std::fprintf(stderr, "property broken: %s (line %d)\n", #condition, __LINE__); \
-      std::abort();                                                        \
-    }                                                                      \
+      std::abort();                                                                  \
+    }                                                                                \
   } while (false)
 
-constexpr char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char FoldCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool MatchesAt(std::string_view text, std::string_view sought, std::size_t at, bool ignore_case) {
   if (at + sought.size() > text.size()) return false;
@@ -45,7 +47,8 @@ bool IsCharacterStart(std::string_view text, std::size_t at) {
 
 int32_t Int32At(std::string_view bytes, std::size_t at) {
   uint32_t value = 0;
-  for (std::size_t i = 0; i < 4 && at + i < bytes.size(); ++i) value |= uint32_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+  for (std::size_t i = 0; i < 4 && at + i < bytes.size(); ++i)
+    value |= uint32_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
   return std::bit_cast<int32_t>(value);
 }
 
@@ -74,7 +77,8 @@ void CheckSearch(std::string_view text, std::string_view sought, bool ignore_cas
   const auto at = static_cast<std::size_t>(found - 1);
   CHECK(MatchesAt(text, sought, at, ignore_case));
   CHECK(IsCharacterStart(text, at));
-  for (std::size_t p = 0; p < at; ++p) CHECK(!(IsCharacterStart(text, p) && MatchesAt(text, sought, p, ignore_case)));
+  for (std::size_t p = 0; p < at; ++p)
+    CHECK(!(IsCharacterStart(text, p) && MatchesAt(text, sought, p, ignore_case)));
 }
 
 void CheckSlices(std::string_view text, int32_t start, int32_t n) {
@@ -104,7 +108,8 @@ void CheckCombining(std::string_view a, std::string_view b) {
 }
 
 bool IsSpecialText(std::string_view text) {
-  for (std::string_view special : {"1.#INF", "-1.#INF", "-1.#IND", "1.#QNAN", "-1.#QNAN", "1.#SNAN", "-1.#SNAN"}) {
+  for (std::string_view special :
+       {"1.#INF", "-1.#INF", "-1.#IND", "1.#QNAN", "-1.#QNAN", "1.#SNAN", "-1.#SNAN"}) {
     if (text == special) return true;
   }
   return false;
@@ -117,17 +122,20 @@ void CheckNumberText(double value) {
     CHECK(IsSpecialText(text));
     return;
   }
-  CHECK(text.back() != '.' && (text.find('.') == Text::npos || text.find('e') != Text::npos || text.back() != '0'));
+  CHECK(text.back() != '.' &&
+        (text.find('.') == Text::npos || text.find('e') != Text::npos || text.back() != '0'));
   // Read back, the text lies within the 13-digit rounding of the value.
   const double read = ToNumber(text);
-  const long double error = std::fabs(static_cast<long double>(read) - static_cast<long double>(value));
+  const long double error =
+      std::fabs(static_cast<long double>(read) - static_cast<long double>(value));
   const long double bound = std::fabs(static_cast<long double>(value)) * 5.01e-13L +
                             static_cast<long double>(std::numeric_limits<double>::denorm_min());
   CHECK(error <= bound);
   CHECK(value == 0.0 || std::signbit(read) == std::signbit(value));
   // Integers read back exactly.
   const int64_t truncated = Truncate(value);
-  if (std::trunc(value) == value && std::fabs(value) < 1e13) CHECK(truncated == static_cast<int64_t>(read));
+  if (std::trunc(value) == value && std::fabs(value) < 1e13)
+    CHECK(truncated == static_cast<int64_t>(read));
 }
 
 }  // namespace
@@ -157,7 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const double value = std::bit_cast<double>(bits);
     CheckNumberText(value);
     const int32_t small = FloorToInteger(value);
-    CHECK(small == Low32(Truncate(std::floor(value))) || std::fabs(value - std::trunc(value)) > 0.999);
+    CHECK(small == Low32(Truncate(std::floor(value))) ||
+          std::fabs(value - std::trunc(value)) > 0.999);
     const auto whole = static_cast<int64_t>(bits);
     CHECK(ToText(whole) == ToText(std::string_view(ToText(whole))));
     CHECK(ToInteger(ToText(Low32(whole))) == Low32(whole));
