@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QAbstractItemDelegate>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -8,6 +9,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -37,7 +39,8 @@ QString FromUtf8(std::string_view utf8) {
 // hides the focused key, the focus stays on it instead of moving on.
 class KeyButton final : public QPushButton {
  public:
-  KeyButton(const bool& keep_focus, QWidget* parent) : QPushButton(parent), keep_focus_(keep_focus) {
+  KeyButton(const bool& keep_focus, QWidget* parent)
+      : QPushButton(parent), keep_focus_(keep_focus) {
     setAutoDefault(false);
     setDefault(false);
   }
@@ -62,6 +65,24 @@ class KeyButton final : public QPushButton {
 
  private:
   const bool& keep_focus_;
+};
+
+// The combo box's list items, drawn by the style's own delegate, one pixel
+// taller than it makes them.
+class TallerItems final : public QAbstractItemDelegate {
+ public:
+  TallerItems(QAbstractItemDelegate* style_delegate, QObject* parent)
+      : QAbstractItemDelegate(parent), style_delegate_(style_delegate) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    style_delegate_->paint(painter, option, index);
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return style_delegate_->sizeHint(option, index) + QSize(0, 1);
+  }
+
+ private:
+  QPointer<QAbstractItemDelegate> style_delegate_;
 };
 
 class NoKeys final : public KeyState {
@@ -122,10 +143,11 @@ void SetUpEditBox(QLineEdit& box, const LayoutRecord& record) {
 }
 
 void SetUpComboBox(QComboBox& combo) {
-  combo.addItems({QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"),
-                  QStringLiteral("/")});
+  combo.addItems(
+      {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/")});
   combo.setEditable(false);
   combo.setCurrentIndex(-1);
+  combo.setItemDelegate(new TallerItems(combo.itemDelegate(), &combo));
   QPalette palette = combo.palette();
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);

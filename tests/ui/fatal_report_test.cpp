@@ -1,4 +1,6 @@
 // The fatal report on screen: the box, what stops before it, and the exit code.
+#include "ui/fatal_report.h"
+
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -8,7 +10,6 @@
 #include "tests/ui/error_box_check.h"
 #include "tests/ui/window_test_support.h"
 #include "text/fatal.h"
-#include "ui/fatal_report.h"
 #include "ui/main_window.h"
 
 namespace quorvix::ui {

@@ -73,9 +73,7 @@ class QtFormSubject {
   void ExpectDisplayShows(const QString& unicode) {
     EXPECT_EQ(Find<QLineEdit>(window_, Control::编辑框1)->text(), unicode);
   }
-  void Click(Control key) {
-    QTest::mouseClick(Find<QPushButton>(window_, key), Qt::LeftButton);
-  }
+  void Click(Control key) { QTest::mouseClick(Find<QPushButton>(window_, key), Qt::LeftButton); }
   void FocusSomething() {
     window_.activateWindow();
     focused_ = Find(window_, Control::编辑框1);

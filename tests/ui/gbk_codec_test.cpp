@@ -1,9 +1,9 @@
 // The conversion at the window's boundary between GBK bytes and Unicode.
+#include "ui/gbk_codec.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "ui/gbk_codec.h"
 
 namespace quorvix::ui {
 namespace {
@@ -32,7 +32,7 @@ TEST(GbkCodecTest, RoundTripsTheTextsOfTheWindow) {
       {"divide sign", "\xA1\xC2", "÷"},
       {"point present", "\xB4\xE6\xD4\xDA\xD0\xA1\xCA\xFD\xB5\xE3", "存在小数点"},
       {"error caption", "\xB4\xED\xCE\xF3", "错误"},
-      {"mixed", "12\xA1\xC1" "3", "12×3"},
+      {"mixed", "12\xA1\xC1\x33", "12×3"},
       {"full-width digit", "\xA3\xB1", "１"},
       {"empty", "", ""},
   };
@@ -47,15 +47,15 @@ TEST(GbkCodecTest, RoundTripsTheTextsOfTheWindow) {
 
 TEST(GbkCodecTest, CodePage936ExtrasAndUndefinedSequences) {
   // 0x80 is the euro sign of code page 936, both ways.
-  EXPECT_EQ(FromGbk("1\x80" "2"), QStringLiteral("1\u20AC2"));
-  EXPECT_EQ(ToGbk(QStringLiteral("1\u20AC2")), "1\x80" "2");
+  EXPECT_EQ(FromGbk("1\x80\x32"), QStringLiteral("1\u20AC2"));
+  EXPECT_EQ(ToGbk(QStringLiteral("1\u20AC2")), "1\x80\x32");
   // A lead byte followed by a byte that cannot trail it is one U+FFFD; a lead
   // byte at the very end has nothing to decode.
   EXPECT_EQ(FromGbk("a\x81 b"), QStringLiteral("a\uFFFD b"));
   EXPECT_EQ(FromGbk("a\x81"), QStringLiteral("a"));
   // A character GBK cannot hold becomes one "?".
   EXPECT_EQ(ToGbk(QStringLiteral("1\u0E012")), "1?2");
-  EXPECT_EQ(ToGbk(QString::fromUtf8("1\xF0\x9F\x98\x80" "2")), "1?2");
+  EXPECT_EQ(ToGbk(QString::fromUtf8("1\xF0\x9F\x98\x80\x32")), "1?2");
 }
 
 }  // namespace

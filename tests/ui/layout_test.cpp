@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -68,7 +69,8 @@ ExpectedFont FontOf(FontStyle style) {
 // top stays.
 int ExpectedHeight(const LayoutRecord& record, const QWidget& widget) {
   if (record.kind != Kind::kEditBox) return record.rect.height;
-  const int cell = QFontMetrics(widget.font()).size(Qt::TextSingleLine, QStringLiteral("吴")).height();
+  const int cell =
+      QFontMetrics(widget.font()).size(Qt::TextSingleLine, QStringLiteral("吴")).height();
   const int frame = widget.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &widget);
   return std::max(record.rect.height, cell + 2 * frame);
 }
@@ -103,7 +105,8 @@ TEST_F(LayoutTest, EveryRecordIsBuiltAsTheTableSays) {
     EXPECT_EQ(widget->accessibleName(), name);
     EXPECT_TRUE(widget->inherits(ClassOf(record.kind))) << widget->metaObject()->className();
     if (record.kind == Kind::kPageContainer) {
-      EXPECT_STREQ(widget->metaObject()->className(), "QWidget") << "a plain container, no tab strip";
+      EXPECT_STREQ(widget->metaObject()->className(), "QWidget")
+          << "a plain container, no tab strip";
     }
 
     // Parent, page and geometry.
@@ -146,6 +149,11 @@ TEST_F(LayoutTest, EveryRecordIsBuiltAsTheTableSays) {
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Utf8(combo->itemText(i)), items[i]) << "item " << i;
         EXPECT_FALSE(combo->isEditable());
         EXPECT_EQ(combo->currentIndex(), -1);
+        QComboBox plain;
+        plain.addItems({QStringLiteral("+")});
+        plain.setFont(combo->font());
+        EXPECT_EQ(combo->view()->sizeHintForRow(0), plain.view()->sizeHintForRow(0) + 1)
+            << "items one pixel taller than the style makes them";
         break;
       }
       case Kind::kGroupBox:

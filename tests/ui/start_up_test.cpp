@@ -1,5 +1,7 @@
 // The program from start-up to its exit code, each run in a child process
 // through the window-builder seam of RunApplication.
+#include "ui/start_up.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,7 +19,6 @@
 #include "tests/ui/error_box_check.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
-#include "ui/start_up.h"
 
 namespace quorvix::ui {
 namespace {
@@ -75,12 +76,11 @@ TEST(StartUpDeathTest, ShowsTheInitialStateCentredAndRunning) {
   g_scenario = [](MainWindow& window) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint centred((screen.width() - 244) / 2, (screen.height() - 278) / 2);
-    const bool initial = window.form().Text(Control::编辑框1) == "0" &&
-                         window.form().Text(Control::编辑框2) == "0" &&
-                         window.form().Text(Control::编辑框4) == "" &&
-                         window.form().Text(Control::编辑框3) == "10" &&
-                         window.form().SelectedIndex() == -1 && window.CurrentPage() == 0 &&
-                         window.form().Caption() == "Quorvix";
+    const bool initial =
+        window.form().Text(Control::编辑框1) == "0" &&
+        window.form().Text(Control::编辑框2) == "0" && window.form().Text(Control::编辑框4) == "" &&
+        window.form().Text(Control::编辑框3) == "10" && window.form().SelectedIndex() == -1 &&
+        window.CurrentPage() == 0 && window.form().Caption() == "Quorvix";
     Say(std::string("shown ") + (window.isVisible() ? "yes" : "no") + ", centred " +
         (window.pos() == centred ? "yes" : "no") + ", initial state " + (initial ? "yes" : "no") +
         ", delivering " + (window.Delivering() ? "yes" : "no") + ", ticking " +
@@ -102,9 +102,9 @@ TEST(StartUpDeathTest, CommandLineArgumentsHaveNoEffect) {
         std::to_string(window.width()) + "x" + std::to_string(window.height()));
     window.close();
   };
-  EXPECT_EXIT(RunProgram({"quorvix", "-style", "windows", "-platform", "minimal", "-reverse", "-title",
-                   "other", "--help", "12"},
-                  &BuildAndPlay),
+  EXPECT_EXIT(RunProgram({"quorvix", "-style", "windows", "-platform", "minimal", "-reverse",
+                          "-title", "other", "--help", "12"},
+                         &BuildAndPlay),
               ::testing::ExitedWithCode(0),
               "platform offscreen, arguments 1, direction ltr, style ignored, title Quorvix, "
               "size 244x278");
@@ -122,7 +122,8 @@ TEST(StartUpDeathTest, FloatingPointRoundsToNearestWithNothingTrapping) {
   };
   // Start from the opposite: upward rounding and trapping exceptions.
   std::fesetround(FE_UPWARD);
-  EXPECT_EXIT((feenableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), RunProgram({"quorvix"}, &BuildAndPlay)),
+  EXPECT_EXIT((feenableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW),
+               RunProgram({"quorvix"}, &BuildAndPlay)),
               ::testing::ExitedWithCode(0), "rounding nearest, traps 0, 1/0 inf, 0/0 nan");
   std::fesetround(FE_TONEAREST);
 }
@@ -135,8 +136,7 @@ TEST(StartUpDeathTest, ClosingEndsWithZeroAlsoInTheMiddleOfAnEntry) {
   };
   const Case cases[] = {
       {"close box at start", [](MainWindow& window) { window.close(); }, ""},
-      {"Escape at start", [](MainWindow& window) { QTest::keyClick(&window, Qt::Key_Escape); },
-       ""},
+      {"Escape at start", [](MainWindow& window) { QTest::keyClick(&window, Qt::Key_Escape); }, ""},
       {"Escape after 1, 2",
        [](MainWindow& window) {
          Click(window, Control::数字1);

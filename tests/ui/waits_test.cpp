@@ -1,6 +1,8 @@
 // The two waits on the real window: the character keys' pause holds events
 // back, the backspace's wait lets them run inside it, and the window closed
 // during a wait still ends the event loop, after the wait.
+#include "ui/waits.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,7 +16,6 @@
 
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
-#include "ui/waits.h"
 
 namespace quorvix::ui {
 namespace {

@@ -61,8 +61,8 @@ TEST_F(WindowKeysTest, EscapeClosesTheWindowWhateverHasTheFocus) {
 
 TEST_F(WindowKeysTest, EnterAndArrowsDoNothingOnAFocusedKey) {
   Focus(Control::数字7);
-  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Left, Qt::Key_Right,
-                            Qt::Key_Up, Qt::Key_Down}) {
+  for (const Qt::Key key :
+       {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
     SCOPED_TRACE(Utf8(QKeySequence(key).toString()));
     QTest::keyClick(QApplication::focusWidget(), key);
     EXPECT_EQ(QApplication::focusWidget(), Find(window_, Control::数字7)) << "the focus moved";
