@@ -256,24 +256,5 @@ TEST_F(KeyStateLayerTest, KeysStillReachTheFocusedControl) {
   EXPECT_EQ(combo_->currentIndex(), 1) << "arrow keys still move the selection";
 }
 
-class QtApplication : public ::testing::Environment {
- public:
-  void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
-  void TearDown() override { application_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[32] = "keyboard_key_state_layer_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> application_;
-};
-
 }  // namespace
 }  // namespace quorvix::ui
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  // Listing the tests needs no display; running them makes the application.
-  ::testing::AddGlobalTestEnvironment(new quorvix::ui::QtApplication);
-  return RUN_ALL_TESTS();
-}

@@ -1,0 +1,259 @@
+"""The keyboard from outside: real X key events by keycode reach the calculator
+keys through the 200 ms polling timer; quick and double taps between ticks are
+not lost, held keys repeat once per tick, and keys typed while another window
+has the focus never reach the display.
+
+Keypad keys are sent by keycode with Num Lock switched on once for the whole
+display: a tool that taps Num Lock around each keypad key flips it every other
+time, and the release of a key then arrives as KP_End and the like.
+"""
+
+import ctypes
+import ctypes.util
+import subprocess
+import time
+import unittest
+
+import harness
+import pyatspi
+from harness import CalculatorTestCase, key_down, key_up, keycode_of, press_key, wait_until
+
+TICK = 0.2
+# Long enough for several ticks to pass: a key that was counted more than
+# once, or stuck down, shows on the display within it.
+SETTLE = 5 * TICK
+
+_x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+_x11.XOpenDisplay.restype = ctypes.c_void_p
+_x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+_x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+_x11.XDefaultRootWindow.restype = ctypes.c_ulong
+_x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+_x11.XQueryPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
+MOD2_MASK = 1 << 4  # Num Lock in the server's default modifier map
+
+
+def num_lock_is_on():
+    """Whether the server's keyboard state has Num Lock set."""
+    display = _x11.XOpenDisplay(None)
+    if not display:
+        raise harness.HarnessError("cannot open the X display")
+    try:
+        window = ctypes.c_ulong()
+        position = ctypes.c_int()
+        mask = ctypes.c_uint()
+        _x11.XQueryPointer(display, _x11.XDefaultRootWindow(display), ctypes.byref(window),
+                           ctypes.byref(window), ctypes.byref(position), ctypes.byref(position),
+                           ctypes.byref(position), ctypes.byref(position), ctypes.byref(mask))
+        return bool(mask.value & MOD2_MASK)
+    finally:
+        _x11.XCloseDisplay(display)
+
+
+def setUpModule():
+    if not num_lock_is_on():
+        press_key(keycode_of("Num_Lock"))
+    wait_until(num_lock_is_on, "Num Lock to be on")
+
+
+def tap(keysym):
+    """Press and release at once: well inside one tick."""
+    press_key(keycode_of(keysym))
+
+
+class OtherWindow:
+    """A window of another program that takes the keyboard focus."""
+
+    TITLE = "quorvix-test-other-program"
+
+    def __init__(self):
+        self.process = subprocess.Popen(
+            ["xmessage", "-title", self.TITLE, "-geometry", "200x60+0+0", "another program"],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        output = harness.run_tool("xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                  f"^{self.TITLE}$")
+        self.window = output.split()[0]
+
+    def focus(self):
+        harness.run_tool("xdotool", "windowfocus", "--sync", self.window)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class KeyboardTest(CalculatorTestCase):
+
+    def setUp(self):
+        super().setUp()
+        self.calculator.focus()
+
+    def type_steps(self, steps):
+        """Taps each key and waits for the display it should give before the
+        next, as a user watching the display would."""
+        for keysym, display in steps:
+            with self.subTest(key=keysym):
+                tap(keysym)
+                self.calculator.wait_for_text("编辑框1", display)
+
+    def settled_display(self):
+        """The display once the keys already sent have been worked off: the
+        window may still be catching up with ticks and key events."""
+        time.sleep(SETTLE)
+        return self.calculator.text("编辑框1")
+
+    def assertStaysUnchanged(self, expected):
+        """The display reads expected and still does after several ticks."""
+        self.calculator.wait_for_text("编辑框1", expected)
+        time.sleep(SETTLE)
+        self.assertEqual(self.calculator.text("编辑框1"), expected,
+                         "the display changed with no key pressed")
+
+    def test_keypad_computations_with_enter_and_backspace(self):
+        cases = (
+            ((("KP_1", "1"), ("KP_2", "12"), ("KP_Add", "0"), ("KP_3", "3"), ("KP_0", "30"),
+              ("KP_Enter", "42"), ("Return", "54"), ("BackSpace", "5")),
+             {"编辑框2": "12", "编辑框4": "+"}),
+            ((("KP_7", "7"), ("KP_Divide", "0"), ("KP_2", "2"), ("Return", "3.5")),
+             {"编辑框2": "7", "编辑框4": "÷"}),
+            ((("KP_9", "9"), ("KP_Subtract", "0"), ("KP_4", "4"), ("KP_Enter", "5")),
+             {"编辑框2": "9", "编辑框4": "-"}),
+            ((("KP_6", "6"), ("KP_Multiply", "0"), ("KP_8", "8"), ("KP_Enter", "48")),
+             {"编辑框2": "6", "编辑框4": "×"}),
+            ((("KP_5", "5"), ("KP_Decimal", "5."), ("KP_0", "5.0"), ("BackSpace", "5."),
+              ("BackSpace", "5"), ("BackSpace", "")),
+             {"编辑框2": "0", "编辑框4": ""}),
+        )
+        for number, (steps, upper) in enumerate(cases):
+            with self.subTest(keys=" ".join(keysym for keysym, _ in steps)):
+                if number > 0:
+                    self.calculator.kill()
+                    self.calculator = self.start_calculator()
+                    self.calculator.focus()
+                self.type_steps(steps)
+                self.assertTexts(upper)
+                self.assertStaysUnchanged(steps[-1][1])
+
+    def test_main_keyboard_keys_run_no_calculator_key(self):
+        for keysym in ("5", "plus", "minus", "asterisk", "slash", "period", "equal", "Delete",
+                       "a"):
+            tap(keysym)
+        self.assertStaysUnchanged("0")
+        self.assertTexts({"编辑框2": "0", "编辑框4": ""})
+
+    def test_a_quick_tap_counts_once_and_a_fast_double_tap_twice(self):
+        tap("KP_7")
+        self.assertStaysUnchanged("7")
+        tap("KP_9")
+        tap("KP_9")
+        self.assertStaysUnchanged("799")
+        tap("BackSpace")
+        tap("BackSpace")
+        self.assertStaysUnchanged("7")
+
+    def test_a_held_key_runs_once_per_tick_until_released(self):
+        keycode = keycode_of("KP_5")
+        key_down(keycode)
+        try:
+            wait_until(lambda: self.calculator.text("编辑框1") == "5555", "the display to read 5555",
+                       timeout=4.0)
+        finally:
+            key_up(keycode)
+        held = self.settled_display()
+        self.assertEqual(held, "5" * len(held), "only fives, one per tick")
+        self.assertStaysUnchanged(held)
+
+    def test_keys_typed_while_another_window_is_active_do_not_count(self):
+        tap("KP_1")
+        self.calculator.wait_for_text("编辑框1", "1")
+        other = OtherWindow()
+        self.addCleanup(other.close)
+
+        other.focus()
+        self.wait_active(False)
+        for keysym in ("KP_2", "KP_3", "KP_Add", "KP_Enter", "Return", "BackSpace", "KP_Decimal"):
+            tap(keysym)
+        time.sleep(SETTLE)
+        self.calculator.focus()
+        self.wait_active(True)
+        self.assertStaysUnchanged("1")
+        self.assertTexts({"编辑框2": "0", "编辑框4": ""})
+
+        # A key pressed here and released over there is not left down.
+        keycode = keycode_of("KP_4")
+        key_down(keycode)
+        try:
+            self.calculator.wait_for_text("编辑框1", "14")
+            other.focus()
+            self.wait_active(False)
+        finally:
+            key_up(keycode)
+        self.calculator.focus()
+        self.wait_active(True)
+        held = self.settled_display()
+        self.assertRegex(held, r"^14+$")
+        self.assertStaysUnchanged(held)
+
+    def test_no_focused_control_keeps_a_key_from_the_calculator(self):
+        calculator = self.calculator
+        # Not "0", which a digit replaces.
+        tap("KP_9")
+        calculator.wait_for_text("编辑框1", "9")
+        for name in ("编辑框3", "组合框1", "数字7", "编辑框1"):
+            with self.subTest(focus=name):
+                self.focus_by_tab(name)
+                before = calculator.text("编辑框1")
+                tap("KP_1")
+                calculator.wait_for_text("编辑框1", before + "1")
+                keycode = keycode_of("KP_2")
+                key_down(keycode)
+                try:
+                    calculator.wait_for_text("编辑框1", before + "122")
+                finally:
+                    key_up(keycode)
+                held = self.settled_display()
+                self.assertRegex(held, rf"^{before}1222*$")
+                self.assertStaysUnchanged(held)
+                self.assertTrue(self.has_focus(name), f"{name} lost the focus")
+
+    def test_space_clicks_the_focused_key_and_enter_does_not(self):
+        self.focus_by_tab("数字7")
+        tap("Return")
+        tap("KP_Enter")
+        self.assertStaysUnchanged("0")
+        tap("space")
+        self.assertStaysUnchanged("7")
+        self.focus_by_tab("数字8", backward=True)
+        tap("space")
+        self.assertStaysUnchanged("78")
+        self.assertEqual(self.calculator.close_by_escape(), 0)
+
+    def wait_active(self, active):
+        """Waits until the calculator itself sees its window as active or not
+        (the X focus moves first; the program learns of it a little later)."""
+        def seen():
+            state = self.calculator.control("Quorvix").getState()
+            return state.contains(pyatspi.STATE_ACTIVE) == active
+        wait_until(seen, f"the calculator window to be {'active' if active else 'inactive'}")
+
+    def has_focus(self, name):
+        return self.calculator.control(name).getState().contains(pyatspi.STATE_FOCUSED)
+
+    def focus_by_tab(self, name, backward=False):
+        """Moves the focus with Tab (Shift+Tab backward) until name has it."""
+        shift = keycode_of("Shift_L")
+        for _ in range(60):
+            if self.has_focus(name):
+                return
+            if backward:
+                key_down(shift)
+            press_key(keycode_of("Tab"))
+            if backward:
+                key_up(shift)
+            time.sleep(0.02)
+        self.fail(f"Tab never gave {name} the focus")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
