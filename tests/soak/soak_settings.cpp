@@ -28,16 +28,17 @@ Number FromEnvironment(const char* name, Number fallback) {
 
 }  // namespace
 
-SoakSettings SoakSettingsFromEnvironment(uint64_t default_seed, int64_t default_events) {
+SoakSettings SoakSettingsFromEnvironment(const char* events_variable, uint64_t default_seed,
+                                         int64_t default_events) {
   SoakSettings settings{FromEnvironment("QUORVIX_SOAK_SEED", default_seed),
-                        FromEnvironment("QUORVIX_SOAK_EVENTS", default_events)};
+                        FromEnvironment(events_variable, default_events), events_variable};
   if (settings.events < 0) settings.events = default_events;
   return settings;
 }
 
 std::string ReplayLine(const SoakSettings& settings) {
-  return "QUORVIX_SOAK_SEED=" + std::to_string(settings.seed) +
-         " QUORVIX_SOAK_EVENTS=" + std::to_string(settings.events);
+  return "QUORVIX_SOAK_SEED=" + std::to_string(settings.seed) + " " + settings.events_variable +
+         "=" + std::to_string(settings.events);
 }
 
 }  // namespace quorvix::testing

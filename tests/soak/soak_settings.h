@@ -1,5 +1,6 @@
-// How long a soak runs and from which seed: QUORVIX_SOAK_EVENTS and
-// QUORVIX_SOAK_SEED in the environment, else the defaults the test names.
+// How long a soak runs and from which seed: an event count variable of the
+// soak's own and QUORVIX_SOAK_SEED in the environment, else the defaults the
+// test names.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +11,14 @@ namespace quorvix::testing {
 struct SoakSettings {
   uint64_t seed;
   int64_t events;
+  const char* events_variable;
 };
 
-// Reads the environment; an unset or unreadable variable keeps its default.
-// The seed may be given in decimal or as 0x-prefixed hexadecimal.
-SoakSettings SoakSettingsFromEnvironment(uint64_t default_seed, int64_t default_events);
+// Reads QUORVIX_SOAK_SEED and events_variable (QUORVIX_SOAK_EVENTS,
+// QUORVIX_WINDOW_SOAK_EVENTS); an unset or unreadable variable keeps its
+// default. Numbers may be decimal or 0x-prefixed hexadecimal.
+SoakSettings SoakSettingsFromEnvironment(const char* events_variable, uint64_t default_seed,
+                                         int64_t default_events);
 
 // The environment assignments that replay a run, for failure messages.
 std::string ReplayLine(const SoakSettings& settings);

@@ -1,0 +1,50 @@
+// The random soak on the real window, offscreen: ten thousand events by
+// default. The procedures run unchanged on the window's own form; only the
+// waits are shortened, to 1 ms, through the form in front of it.
+// QUORVIX_WINDOW_SOAK_EVENTS and QUORVIX_SOAK_SEED change the run.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <string>
+
+#include "tests/soak/random_user.h"
+#include "tests/soak/soak_run.h"
+#include "tests/soak/soak_settings.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/layout_table.h"
+#include "ui/main_window.h"
+
+namespace quorvix::testing {
+namespace {
+
+constexpr uint64_t kDefaultSeed = 20261230;
+constexpr int64_t kDefaultEvents = 10'000;
+
+// What the form says against what the window shows: the controls of the
+// current page shown, those of the other page hidden.
+std::string PageLayoutFindings(const ui::MainWindow& window) {
+  std::string findings;
+  for (const ui::LayoutRecord& record : ui::LayoutTable()) {
+    if (record.parent != core::Control::选择夹1) continue;
+    const bool shown = Find(window, record.control)->isVisible();
+    if (shown != (record.page == window.CurrentPage())) {
+      findings += std::string(core::ControlName(record.control)) + (shown ? " shown" : " hidden") +
+                  " on page " + std::to_string(window.CurrentPage()) + "; ";
+    }
+  }
+  return findings;
+}
+
+TEST(WindowSoak, RandomEventsKeepEveryRuleOnTheWindow) {
+  const SoakSettings settings =
+      SoakSettingsFromEnvironment("QUORVIX_WINDOW_SOAK_EVENTS", kDefaultSeed, kDefaultEvents);
+  ui::MainWindow window;
+  window.Run();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  SoakForm form(window.form(), 1);
+  RandomUser user(form, settings.seed);
+  RunSoak("window soak", user, settings, [&window] { return PageLayoutFindings(window); });
+}
+
+}  // namespace
+}  // namespace quorvix::testing
