@@ -2,6 +2,8 @@
 // events of the whole application (observing, never swallowing them) and
 // answers for the polled virtual-key codes. Only keys pressed while the
 // calculator window is active count; losing activation clears the state.
+// Key events are taken at the window (QWindow) where the platform hands them
+// in, before any widget; an event sent straight to a widget is not seen.
 #pragma once
 
 #include <QObject>

@@ -10,6 +10,7 @@ time, and the release of a key then arrives as KP_End and the like.
 
 import ctypes
 import ctypes.util
+import re
 import subprocess
 import time
 import unittest
@@ -97,6 +98,15 @@ class KeyboardTest(CalculatorTestCase):
                 tap(keysym)
                 self.calculator.wait_for_text("编辑框1", display)
 
+    def wait_for_display_matching(self, pattern):
+        """Waits until the whole display matches pattern; returns it. A held
+        key goes on adding digits, so an exact text could be passed between
+        two looks."""
+        def matching():
+            display = self.calculator.text("编辑框1")
+            return display if re.fullmatch(pattern, display) else None
+        return wait_until(matching, f"the display to match {pattern!r}")
+
     def settled_display(self):
         """The display once the keys already sent have been worked off: the
         window may still be catching up with ticks and key events."""
@@ -156,8 +166,7 @@ class KeyboardTest(CalculatorTestCase):
         keycode = keycode_of("KP_5")
         key_down(keycode)
         try:
-            wait_until(lambda: self.calculator.text("编辑框1") == "5555", "the display to read 5555",
-                       timeout=4.0)
+            self.wait_for_display_matching(r"5{4,}")
         finally:
             key_up(keycode)
         held = self.settled_display()
@@ -184,7 +193,7 @@ class KeyboardTest(CalculatorTestCase):
         keycode = keycode_of("KP_4")
         key_down(keycode)
         try:
-            self.calculator.wait_for_text("编辑框1", "14")
+            self.wait_for_display_matching(r"14+")
             other.focus()
             self.wait_active(False)
         finally:
@@ -209,7 +218,7 @@ class KeyboardTest(CalculatorTestCase):
                 keycode = keycode_of("KP_2")
                 key_down(keycode)
                 try:
-                    calculator.wait_for_text("编辑框1", before + "122")
+                    self.wait_for_display_matching(rf"{before}122+")
                 finally:
                     key_up(keycode)
                 held = self.settled_display()
