@@ -11,6 +11,7 @@ namespace {
 // Below these many steps a corner is not reached by chance with every seed.
 constexpr int64_t kStepsForCommonCorners = 5'000;
 constexpr int64_t kStepsForRareCorners = 200'000;
+constexpr int64_t kStepsForProgress = 10'000'000;
 
 void PrintCoverage(const char* name, const RandomUser& user) {
   const RandomUser::Coverage& c = user.coverage();
@@ -47,7 +48,14 @@ void RunSoak(const char* name, RandomUser& user, const SoakSettings& settings,
   std::printf("%s: %lld events, seed %llu\n", name, static_cast<long long>(settings.events),
               static_cast<unsigned long long>(settings.seed));
   ::testing::Test::RecordProperty("seed", std::to_string(settings.seed));
+  // A long run says how far it has come, a tenth at a time.
+  const int64_t progress_every = settings.events >= kStepsForProgress ? settings.events / 10 : 0;
   for (int64_t step = 1; step <= settings.events; ++step) {
+    if (progress_every > 0 && step % progress_every == 0) {
+      std::printf("%s: %lld of %lld steps\n", name, static_cast<long long>(step),
+                  static_cast<long long>(settings.events));
+      std::fflush(stdout);
+    }
     std::string failure = user.Step();
     failure += after_step();
     if (!failure.empty()) {
