@@ -278,8 +278,13 @@ void MainWindow::Wire(const Binding& binding) {
       }
       break;
     case Event::kTick:
-      connect(timer_, &QTimer::timeout, this,
-              [this, control] { DeliverIfRunning(control, Event::kTick); });
+      // Queued: the polling runs after the timer's own event has returned.
+      // Qt never fires a timer again from inside its own event, and the tick
+      // must be able to: a tick that falls due during backspace's wait, run
+      // from the polling, runs the whole polling inside that wait.
+      connect(
+          timer_, &QTimer::timeout, this,
+          [this, control] { DeliverIfRunning(control, Event::kTick); }, Qt::QueuedConnection);
       break;
     case Event::kCreated:
       break;

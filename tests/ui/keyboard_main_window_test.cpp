@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QWindow>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,37 @@ TEST_F(KeyboardMainWindowTest, OnlyKeysPressedWhileTheWindowIsActiveCount) {
   Release(Qt::Key_8);
   Tap(Qt::Key_1);
   EXPECT_TRUE(Reaches(held + "1")) << "display " << Display();
+}
+
+TEST_F(KeyboardMainWindowTest, TickDueDuringBackspaceWaitRunsWholeInsideIt) {
+  // In its first tick it reports keypad 1, 2 and 3 (300 ms of pauses, so the
+  // next tick falls due) and Backspace; later ticks report nothing. Every
+  // query is recorded.
+  class FirstTickKeys : public KeyState {
+   public:
+    int32_t GetAsyncKeyState(int32_t virtual_key) override {
+      asked.push_back(virtual_key);
+      const bool first_tick = asked.size() <= 13;
+      const bool reported =
+          virtual_key == 0x61 || virtual_key == 0x62 || virtual_key == 0x63 || virtual_key == 0x08;
+      return first_tick && reported ? 0x8000 : 0;
+    }
+    std::vector<int32_t> asked;
+  };
+  constexpr std::array<int32_t, 17> kOrder = {0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68,
+                                              0x69, 0x6A, 0x6B, 0x08, 0x6D, 0x6F, 0x0D, 0x6E};
+  FirstTickKeys keys;
+  window_.SetKeyState(&keys);
+  ASSERT_TRUE(testing::ProcessEventsUntil([&] { return keys.asked.size() >= 3 * kOrder.size(); }));
+  window_.SetKeyState(&layer_);
+
+  // Rows 1 to 13 of the first tick, then a whole tick inside backspace's wait;
+  // the first tick goes on with row 14 only after the wait.
+  const std::vector<int32_t> asked(keys.asked.begin(), keys.asked.begin() + 30);
+  std::vector<int32_t> expected(kOrder.begin(), kOrder.begin() + 13);
+  expected.insert(expected.end(), kOrder.begin(), kOrder.end());
+  EXPECT_EQ(asked, expected);
+  EXPECT_EQ(Display(), "12") << "3 entered, then removed by the backspace";
 }
 
 }  // namespace
