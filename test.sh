@@ -13,5 +13,5 @@ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DQUORVIX_TESTS=ON -DQUORVIX_WE
 cmake --build build-san --parallel "$jobs"
 
 ctest --test-dir build-test --output-on-failure --parallel "$jobs"
-ctest --test-dir build-san --output-on-failure --parallel "$jobs" --label-exclude 'e2e|valgrind'
+ctest --test-dir build-san --output-on-failure --parallel "$jobs" --label-exclude 'e2e|valgrind|package'
 tools/fuzz.sh 20  # the text library's fuzz target, briefly; tools/fuzz.sh SECONDS for longer
