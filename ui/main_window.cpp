@@ -293,7 +293,18 @@ void MainWindow::Wire(const Binding& binding) {
 
 void MainWindow::DeliverIfRunning(Control control, Event event) {
   if (state_ != State::kRunning) return;
+  if (event != Event::kTick) {
+    Deliver(*form_, *keys_, control, event);
+    return;
+  }
+  // Keys held together with Backspace make every tick run inside the wait of
+  // the one before, one level deeper each time. Past a fixed depth a due tick
+  // is skipped, so that holding keys does not exhaust the stack; the key state
+  // keeps what was pressed for the next tick that runs.
+  if (nested_ticks_ >= kMaxNestedTicks) return;
+  ++nested_ticks_;
   Deliver(*form_, *keys_, control, event);
+  --nested_ticks_;
 }
 
 QWidget* MainWindow::Widget(Control control) const { return widgets_[Index(control)]; }

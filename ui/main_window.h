@@ -26,6 +26,9 @@ inline constexpr int kClientHeight = kOuterHeight;
 
 class MainWindow final : public QWidget {
  public:
+  // How deep ticks may nest inside backspace's wait: far beyond anything a
+  // hand on the keypad reaches, far below what the stack holds.
+  static constexpr int32_t kMaxNestedTicks = 16;
   // Builds the window and all its controls, hidden, with page 0 laid out and
   // 时钟1 started. Nothing is delivered until Run().
   MainWindow();
@@ -74,6 +77,7 @@ class MainWindow final : public QWidget {
   KeyState* keys_ = nullptr;
   int32_t page_ = 0;
   bool keep_focus_ = false;  // set while a page switch hides controls
+  int32_t nested_ticks_ = 0;  // ticks running, each inside the wait of the one before
   State state_ = State::kStarting;
 };
 

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -179,6 +181,37 @@ TEST_F(KeyboardMainWindowTest, TickDueDuringBackspaceWaitRunsWholeInsideIt) {
   expected.insert(expected.end(), kOrder.begin(), kOrder.end());
   EXPECT_EQ(asked, expected);
   EXPECT_EQ(Display(), "12") << "3 entered, then removed by the backspace";
+}
+
+TEST_F(KeyboardMainWindowTest, HeldBackspaceNestsTicksOnlyToABoundedDepth) {
+  // Backspace held for good, with ticks every 10 ms: every tick falls due
+  // inside the wait of the one before. A tick begins with the query of the
+  // first row and ends with the query of the last.
+  class HeldBackspace : public KeyState {
+   public:
+    int32_t GetAsyncKeyState(int32_t virtual_key) override {
+      if (virtual_key == 0x60) deepest = std::max(deepest, ++depth);
+      // Unguarded, the nesting would never end: let go well past the bound.
+      if (depth > 2 * MainWindow::kMaxNestedTicks) held = false;
+      if (virtual_key == 0x6E) --depth;
+      return virtual_key == 0x08 && held ? 0x8000 : 0;
+    }
+    int32_t depth = 0;
+    int32_t deepest = 0;
+    bool held = true;
+  };
+  HeldBackspace keys;
+  window_.SetKeyState(&keys);
+  window_.Timer()->setInterval(10);
+  ASSERT_TRUE(testing::ProcessEventsUntil(
+      [&] { return keys.deepest >= MainWindow::kMaxNestedTicks; }, 10000))
+      << "deepest " << keys.deepest;
+  testing::ProcessEventsFor(1000);
+  keys.held = false;
+  ASSERT_TRUE(testing::ProcessEventsUntil([&] { return keys.depth == 0; }, 10000))
+      << "the nested ticks unwind once the key is up; depth " << keys.depth;
+  EXPECT_EQ(keys.deepest, MainWindow::kMaxNestedTicks);
+  window_.SetKeyState(&layer_);
 }
 
 }  // namespace
