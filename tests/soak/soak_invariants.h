@@ -9,9 +9,9 @@
 namespace quorvix::testing {
 
 // Every character that can reach the display: the keys (digits, A to F, the
-// point), the radix routines (digits, A to F, the minus of a negative value)
-// and the number-to-text conversion ("-", ".", "e+013", "1.#INF", "-1.#IND",
-// "1.#QNAN", "1.#SNAN").
+// point), the radix routines (digits and A to F; a negative value is written
+// in two's complement) and the number-to-text conversion ("-", ".", "e+013",
+// "1.#INF", "-1.#IND", "1.#QNAN", "1.#SNAN").
 inline constexpr std::string_view kDisplayCharacters = "0123456789ABCDEF.-+e#INQS";
 
 // Describes each rule the state breaks; empty when it breaks none.

@@ -61,6 +61,7 @@ void RunSoak(const char* name, RandomUser& user, const SoakSettings& settings,
     if (!failure.empty()) {
       ADD_FAILURE() << name << ", seed " << settings.seed << ", step " << step << " of "
                     << settings.events << ": " << failure << "\nreplay: " << ReplayLine(settings)
+                    << " (or tools/soak.sh [--window] EVENTS SEED)"
                     << "\nlast events:\n"
                     << user.History();
       return;
