@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -83,6 +84,25 @@ class TallerItems final : public QAbstractItemDelegate {
 
  private:
   QPointer<QAbstractItemDelegate> style_delegate_;
+};
+
+// An edit box. Qt draws no caret in a read-only box; this one draws it while
+// it has the focus, as the platform's edit boxes do, so that Tab never lands
+// on a box without showing where the focus went (the empty 编辑框4 would show
+// nothing at all).
+class EditBox final : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLineEdit::paintEvent(event);
+    if (!isReadOnly() || !hasFocus()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    const QRect caret = cursorRect();
+    painter.drawLine(caret.center().x(), caret.top(), caret.center().x(), caret.bottom());
+  }
 };
 
 class NoKeys final : public KeyState {
@@ -201,7 +221,7 @@ void MainWindow::Create(const LayoutRecord& record) {
       widget = new KeyButton(keep_focus_, this);
       break;
     case Kind::kEditBox:
-      widget = new QLineEdit(this);
+      widget = new EditBox(this);
       break;
     case Kind::kComboBox:
       widget = new QComboBox(this);

@@ -1,6 +1,7 @@
 #include "ui/start_up.h"
 
 #include <QApplication>
+#include <QFont>
 #include <cfenv>
 #include <new>
 #include <optional>
@@ -42,6 +43,13 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   static int qt_argc = 1;
   QApplication application(qt_argc, qt_argv);
   text::SetReporter(&ShowFatalReport);
+  // The fonts' own hinting rather than FreeType's auto-hinter: to set up its
+  // zones for the CJK font the auto-hinter reads outlines from all over the
+  // file, which stay resident (some 2.5 MiB of the 5 MiB font); the font's
+  // own instructions touch only the glyphs drawn.
+  QFont font = QApplication::font();
+  font.setHintingPreference(QFont::PreferFullHinting);
+  QApplication::setFont(font);
 
   std::unique_ptr<MainWindow> window = build();
   if (window == nullptr) text::ReportRuntimeError(text::kCannotLoadStartWindow, 0);
