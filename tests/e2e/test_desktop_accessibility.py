@@ -1,0 +1,163 @@
+"""The window as assistive technology sees it: every control on the
+accessibility bus under its name with a role that fits, the keys that the
+current base disables reported as not sensitive, and a keyboard focus that Tab
+and Shift+Tab move through the shown, enabled controls and that the window
+draws where it is."""
+
+import time
+import unittest
+
+import pyatspi
+
+import harness
+from harness import CalculatorTestCase
+from test_desktop_hidpi import settled_capture
+
+PAGE_0 = ("按钮20", "按钮19", "退格", "清空", "等号", "除号", "乘号", "减号", "加号", "小数点",
+          "数字0", "数字9", "数字8", "数字7", "数字6", "数字5", "数字4", "数字3", "数字2", "数字1")
+PAGE_1 = ("八进制", "十六进制", "十进制", "二进制", "字母C", "字母B", "字母A", "字母F", "字母E",
+          "字母D", "按钮22", "按钮21")
+EDIT_BOXES = ("编辑框1", "编辑框2", "编辑框3", "编辑框4")
+READ_ONLY_BOXES = ("编辑框1", "编辑框2", "编辑框4")
+# Shown and focusable on both pages; 编辑框3 and 组合框1 lie out of sight.
+COMMON_TAB_STOPS = EDIT_BOXES + ("组合框1",)
+OUT_OF_SIGHT = ("编辑框3", "组合框1")
+
+ROLES = {
+    **{name: "push button" for name in PAGE_0 + PAGE_1},
+    **{name: "text" for name in EDIT_BOXES},
+    "组合框1": "combo box",
+}
+# The frame and the page container carry no role of their own in the layout;
+# what the toolkit reports for them must at least be a container.
+CONTAINERS = {"分组框1": ("panel", "grouping", "filler"), "选择夹1": ("panel", "filler", "page tab list")}
+
+DIGITS = ("数字0", "数字1", "数字2", "数字3", "数字4", "数字5", "数字6", "数字7", "数字8", "数字9")
+LETTERS = ("字母A", "字母B", "字母C", "字母D", "字母E", "字母F")
+BASE_KEYS = {"2": "二进制", "8": "八进制", "10": "十进制", "16": "十六进制"}
+# The keys each base disables; every other key of both pages is enabled.
+DISABLED_IN = {
+    "2": {"二进制", "小数点", *DIGITS[2:], *LETTERS},
+    "8": {"八进制", "小数点", "数字8", "数字9", *LETTERS},
+    "10": {"十进制", *LETTERS},
+    "16": {"十六进制", "小数点"},
+}
+
+
+def states_of(accessible):
+    return {pyatspi.stateToString(state) for state in accessible.getState().getStates()}
+
+
+class AccessibilityTest(CalculatorTestCase):
+
+    def focused(self):
+        """The names of the controls that report the focused state."""
+        self.calculator._index_controls()
+        return [name for name in ROLES
+                if self.calculator.control(name).getState().contains(pyatspi.STATE_FOCUSED)]
+
+    def wait_for_focus_off(self, previous):
+        """Waits until exactly one control has the focus and it is not previous."""
+        def moved():
+            now = self.focused()
+            return now[0] if len(now) == 1 and now[0] != previous else None
+        return harness.wait_until(moved, f"the focus to leave {previous}")
+
+    def client_rect(self, name):
+        """The control's rectangle in the window's picture."""
+        geometry = self.calculator.geometry()
+        x, y, width, height = self.calculator.extents(name)
+        return x - geometry["x"], y - geometry["y"], width, height
+
+    def changed_inside(self, before, after, rect):
+        x, y, width, height = rect
+        return any(before.at(px, py) != after.at(px, py)
+                   for py in range(max(0, y), min(before.height, y + height))
+                   for px in range(max(0, x), min(before.width, x + width)))
+
+    def test_every_control_is_on_the_bus_by_name_with_a_fitting_role(self):
+        for name, role in ROLES.items():
+            with self.subTest(control=name):
+                self.assertEqual(self.calculator.control(name).getRoleName(), role)
+        for name, roles in CONTAINERS.items():
+            with self.subTest(control=name):
+                self.assertIn(self.calculator.control(name).getRoleName(), roles)
+        for name in EDIT_BOXES:
+            with self.subTest(box=name):
+                states = states_of(self.calculator.control(name))
+                self.assertEqual("read only" in states, name in READ_ONLY_BOXES, states)
+
+    def test_disabled_keys_are_not_sensitive_in_every_base(self):
+        self.calculator.click("按钮20")
+        for base in ("16", "2", "8", "10"):
+            with self.subTest(base=base):
+                self.calculator.click(BASE_KEYS[base])
+                self.calculator.wait_for_text("编辑框3", base)
+                self.calculator.wait_for_state(BASE_KEYS[base], sensitive=False)
+                for name in PAGE_0 + PAGE_1:
+                    states = states_of(self.calculator.control(name))
+                    disabled = name in DISABLED_IN[base]
+                    self.assertEqual("sensitive" in states, not disabled,
+                                     f"base {base}: {name} reports {sorted(states)}")
+                    self.assertEqual("enabled" in states, not disabled,
+                                     f"base {base}: {name} reports {sorted(states)}")
+
+    def tab_cycle(self, shown_keys, backwards=False):
+        """Presses Tab (or Shift+Tab) once around the window and checks each
+        step: one control has the focus, a new one each time, and a control
+        in sight looks different when it gains the focus and when it loses
+        it. Gives the controls in the order visited."""
+        shift = harness.keycode_of("Shift_L")
+        tab = harness.keycode_of("Tab")
+
+        def press():
+            if backwards:
+                harness.key_down(shift)
+            harness.press_key(tab)
+            if backwards:
+                harness.key_up(shift)
+
+        stops = set(COMMON_TAB_STOPS) | set(shown_keys)
+        # From wherever the focus starts (a page switch may leave it on a
+        # hidden key), one step puts it on a shown stop.
+        previous = self.focused()[0] if self.focused() else None
+        press()
+        current = self.wait_for_focus_off(previous)
+        visited = [current]
+        picture = settled_capture(self.calculator.window)
+        for _ in range(len(stops)):
+            press()
+            following = self.wait_for_focus_off(current)
+            time.sleep(0.05)
+            after = settled_capture(self.calculator.window)
+            for name, what in ((following, "gains"), (current, "loses")):
+                if name in OUT_OF_SIGHT:
+                    continue
+                with self.subTest(control=name, focus=what, backwards=backwards):
+                    self.assertTrue(self.changed_inside(picture, after, self.client_rect(name)),
+                                    f"nothing changes on screen where {name} {what} the focus")
+            visited.append(following)
+            current, picture = following, after
+        self.assertEqual(visited[-1], visited[0], f"not back at the start after one round: {visited}")
+        self.assertEqual(set(visited), stops, f"visited {visited}")
+        return visited[:-1]
+
+    def test_tab_walks_the_shown_enabled_controls_with_a_visible_focus(self):
+        self.calculator.focus()
+        forwards = self.tab_cycle(PAGE_0)
+        backwards = self.tab_cycle(PAGE_0, backwards=True)
+        # Shift+Tab visits the same stops the other way round, from where
+        # the forward round left the focus.
+        start = forwards.index(backwards[0])
+        self.assertEqual(backwards, forwards[start::-1] + forwards[:start:-1])
+
+    def test_tab_skips_the_disabled_keys_of_page_1(self):
+        self.calculator.click("按钮20")
+        self.calculator.wait_for_state("八进制", showing=True)
+        self.calculator.focus()
+        enabled = [name for name in PAGE_1 if name not in DISABLED_IN["10"]]
+        self.tab_cycle(enabled)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
