@@ -15,6 +15,7 @@ runs under tests/e2e/run_under_xvfb.sh with Debian's python3 and pyatspi.
 """
 
 import os
+import shutil
 import sys
 import tempfile
 import unittest
@@ -82,6 +83,7 @@ class MemcheckTest(unittest.TestCase):
         binary = harness.binary_path()
         source_dir = os.path.abspath(os.environ["QUORVIX_SOURCE_DIR"])
         scratch = tempfile.mkdtemp(prefix="quorvix-memcheck-")
+        self.addCleanup(shutil.rmtree, scratch, ignore_errors=True)
         report = os.path.join(scratch, "memcheck.xml")
         calculator = harness.Calculator(binary="valgrind", arguments=[
             "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=definite,indirect",
