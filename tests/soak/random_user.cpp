@@ -180,8 +180,9 @@ RandomUser::Event RandomUser::Pick() {
   } else if (roll < 93) {
     event.kind = Kind::kTick;
     for (const PolledKey& key : kPolledKeys) {
-      if (Below(10) == 0)
+      if (Below(10) == 0) {
         event.held.emplace_back(key.code, kHeldAnswers[Below(kHeldAnswers.size())]);
+      }
     }
     for (const int32_t code : kUnpolledCodes) {
       if (Below(20) == 0) event.held.emplace_back(code, kHeldAnswers[Below(kHeldAnswers.size())]);
@@ -195,8 +196,9 @@ RandomUser::Event RandomUser::Pick() {
     } else if (kind < 7) {
       event.typed = kTypedTexts[Below(kTypedTexts.size())];
     } else {
-      for (int n = Below(4); n > 0; --n)
+      for (int n = Below(4); n > 0; --n) {
         event.typed += kTypedCharacters[Below(kTypedCharacters.size())];
+      }
     }
   } else {
     event.kind = Kind::kSelect;
