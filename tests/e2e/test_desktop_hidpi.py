@@ -119,7 +119,7 @@ def settled_capture(window, timeout=harness.DEFAULT_TIMEOUT):
     deadline = time.monotonic() + timeout
     previous = capture_window(window)
     while True:
-        time.sleep(0.05)
+        time.sleep(0.1)
         current = capture_window(window)
         if current == previous:
             return current
