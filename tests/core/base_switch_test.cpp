@@ -19,17 +19,9 @@ using enum Control;
 using testing::Difference;
 using testing::MemoryForm;
 using testing::Press;
+using testing::CaptionOf;
 using testing::Snapshot;
-
-std::string TextOf(const Form& form, Control box) {
-  const text::Text value = form.Text(box);
-  return std::string(value.begin(), value.end());
-}
-
-std::string CaptionOf(const Form& form) {
-  const text::Text caption = form.Caption();
-  return std::string(caption.begin(), caption.end());
-}
+using testing::TextOf;
 
 // The keys reach the base from the initial base 10, type the display, and
 // press the base key; the display is checked in the new base.

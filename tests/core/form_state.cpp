@@ -12,19 +12,27 @@ constexpr std::array<Control, 4> kBoxes = {Control::编辑框1, Control::编辑�
 
 }  // namespace
 
+std::string TextOf(const core::Form& form, Control box) {
+  const text::Text value = form.Text(box);
+  return std::string(value.begin(), value.end());
+}
+
+std::string CaptionOf(const core::Form& form) {
+  const text::Text caption = form.Caption();
+  return std::string(caption.begin(), caption.end());
+}
+
 FormState Snapshot(const core::Form& form) {
   FormState state{};
   for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-    const text::Text box = form.Text(kBoxes[i]);
-    state.texts[i].assign(box.begin(), box.end());
+    state.texts[i] = TextOf(form, kBoxes[i]);
   }
   for (std::size_t i = 0; i < core::kControlCount; ++i) {
     state.disabled[i] = form.Disabled(static_cast<Control>(i));
   }
   state.selected_index = form.SelectedIndex();
   state.page = form.CurrentPage();
-  const text::Text caption = form.Caption();
-  state.caption.assign(caption.begin(), caption.end());
+  state.caption = CaptionOf(form);
   return state;
 }
 

@@ -21,6 +21,10 @@ struct FormState {
 
 FormState Snapshot(const core::Form& form);
 
+// The text of an edit box, and the caption, as plain strings for assertions.
+std::string TextOf(const core::Form& form, core::Control box);
+std::string CaptionOf(const core::Form& form);
+
 // One line per property that differs ("编辑框1: \"12\" -> \"1\""); empty when
 // the states are equal.
 std::string Difference(const FormState& before, const FormState& after);

@@ -20,11 +20,7 @@ using testing::Difference;
 using testing::MemoryForm;
 using testing::Press;
 using testing::Snapshot;
-
-std::string TextOf(const Form& form, Control box) {
-  const text::Text value = form.Text(box);
-  return std::string(value.begin(), value.end());
-}
+using testing::TextOf;
 
 const std::string kTimes(kTimesSign);
 const std::string kDivide(kDivideSign);
