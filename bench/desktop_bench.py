@@ -246,8 +246,8 @@ def main():
         parser.error("the median and spread need at least 7 runs")
 
     programs = []
-    for spec in args.programs:
-        name, _, command = spec.partition("=")
+    for argument in args.programs:
+        name, _, command = argument.partition("=")
         programs.append(Program(name, command.split()))
     quorvix = programs[0]
     env = dict(os.environ, DISPLAY=args.display)
