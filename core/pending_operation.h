@@ -15,6 +15,11 @@ enum class Operation : int32_t { kAdd = 0, kSubtract = 1, kMultiply = 2, kDivide
 // Stores the display as the first operand, shows the sign, stores the code and
 // resets the display to "0". Nothing is computed.
 void OperatorKey(Form& form, Operation operation);
+// OperatorKey as a procedure of the form alone, for the key tables.
+template <Operation kOperation>
+void OperatorKeyOf(Form& form) {
+  OperatorKey(form, kOperation);
+}
 // Display "0", first operand "", nothing pending; the sign stays.
 void Clear(Form& form);
 // Computes first operand op display in the current base and writes the result;

@@ -15,14 +15,6 @@ using core::Control;
 using core::Form;
 using core::Operation;
 
-template <char kCharacter>
-void Character(Form& form, KeyState&) {
-  core::CharacterKey(form, kCharacter);
-}
-template <Operation kOperation>
-void Operator(Form& form, KeyState&) {
-  core::OperatorKey(form, kOperation);
-}
 template <Base kBase>
 void SwitchTo(Form& form, KeyState&) {
   core::SwitchBase(form, kBase);
@@ -39,28 +31,28 @@ void Run(Form& form, KeyState&) {
 constexpr std::array kBindings = {
     Binding{std::nullopt, Event::kCreated, nullptr},
     Binding{Control::时钟1, Event::kTick, PollKeyboard},
-    Binding{Control::数字0, Event::kClicked, Character<'0'>},
-    Binding{Control::数字1, Event::kClicked, Character<'1'>},
-    Binding{Control::数字2, Event::kClicked, Character<'2'>},
-    Binding{Control::数字3, Event::kClicked, Character<'3'>},
-    Binding{Control::数字4, Event::kClicked, Character<'4'>},
-    Binding{Control::数字5, Event::kClicked, Character<'5'>},
-    Binding{Control::数字6, Event::kClicked, Character<'6'>},
-    Binding{Control::数字7, Event::kClicked, Character<'7'>},
-    Binding{Control::数字8, Event::kClicked, Character<'8'>},
-    Binding{Control::数字9, Event::kClicked, Character<'9'>},
-    Binding{Control::字母A, Event::kClicked, Character<'A'>},
-    Binding{Control::字母B, Event::kClicked, Character<'B'>},
-    Binding{Control::字母C, Event::kClicked, Character<'C'>},
-    Binding{Control::字母D, Event::kClicked, Character<'D'>},
-    Binding{Control::字母E, Event::kClicked, Character<'E'>},
-    Binding{Control::字母F, Event::kClicked, Character<'F'>},
+    Binding{Control::数字0, Event::kClicked, Run<core::CharacterKeyOf<'0'>>},
+    Binding{Control::数字1, Event::kClicked, Run<core::CharacterKeyOf<'1'>>},
+    Binding{Control::数字2, Event::kClicked, Run<core::CharacterKeyOf<'2'>>},
+    Binding{Control::数字3, Event::kClicked, Run<core::CharacterKeyOf<'3'>>},
+    Binding{Control::数字4, Event::kClicked, Run<core::CharacterKeyOf<'4'>>},
+    Binding{Control::数字5, Event::kClicked, Run<core::CharacterKeyOf<'5'>>},
+    Binding{Control::数字6, Event::kClicked, Run<core::CharacterKeyOf<'6'>>},
+    Binding{Control::数字7, Event::kClicked, Run<core::CharacterKeyOf<'7'>>},
+    Binding{Control::数字8, Event::kClicked, Run<core::CharacterKeyOf<'8'>>},
+    Binding{Control::数字9, Event::kClicked, Run<core::CharacterKeyOf<'9'>>},
+    Binding{Control::字母A, Event::kClicked, Run<core::CharacterKeyOf<'A'>>},
+    Binding{Control::字母B, Event::kClicked, Run<core::CharacterKeyOf<'B'>>},
+    Binding{Control::字母C, Event::kClicked, Run<core::CharacterKeyOf<'C'>>},
+    Binding{Control::字母D, Event::kClicked, Run<core::CharacterKeyOf<'D'>>},
+    Binding{Control::字母E, Event::kClicked, Run<core::CharacterKeyOf<'E'>>},
+    Binding{Control::字母F, Event::kClicked, Run<core::CharacterKeyOf<'F'>>},
     Binding{Control::小数点, Event::kClicked, Run<core::DecimalPoint>},
     Binding{Control::退格, Event::kClicked, Run<core::Backspace>},
-    Binding{Control::加号, Event::kClicked, Operator<Operation::kAdd>},
-    Binding{Control::减号, Event::kClicked, Operator<Operation::kSubtract>},
-    Binding{Control::乘号, Event::kClicked, Operator<Operation::kMultiply>},
-    Binding{Control::除号, Event::kClicked, Operator<Operation::kDivide>},
+    Binding{Control::加号, Event::kClicked, Run<core::OperatorKeyOf<Operation::kAdd>>},
+    Binding{Control::减号, Event::kClicked, Run<core::OperatorKeyOf<Operation::kSubtract>>},
+    Binding{Control::乘号, Event::kClicked, Run<core::OperatorKeyOf<Operation::kMultiply>>},
+    Binding{Control::除号, Event::kClicked, Run<core::OperatorKeyOf<Operation::kDivide>>},
     Binding{Control::清空, Event::kClicked, Run<core::Clear>},
     Binding{Control::等号, Event::kClicked, Run<core::Equals>},
     Binding{Control::二进制, Event::kClicked, SwitchTo<Base::kBinary>},
