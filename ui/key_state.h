@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace quorvix::ui {
 
@@ -10,6 +11,13 @@ class KeyState {
  public:
   virtual ~KeyState() = default;
   virtual int32_t GetAsyncKeyState(int32_t virtual_key) = 0;
+
+  // True when every code would answer 0 until the next press is announced, so
+  // a tick could do nothing. A key state that cannot tell is never quiet.
+  virtual bool Quiet() const { return false; }
+  // What to call when a key is pressed, which may end the quiet; an empty
+  // function calls nothing. Only a key state that can be quiet calls it.
+  virtual void SetPressHandler(std::function<void()> /*on_press*/) {}
 };
 
 }  // namespace quorvix::ui

@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace quorvix::ui {
 namespace {
@@ -64,6 +66,14 @@ int32_t KeyStateLayer::GetAsyncKeyState(int32_t virtual_key) {
   return state;
 }
 
+bool KeyStateLayer::Quiet() const {
+  return std::ranges::none_of(keys_, [](const Key& key) { return key.down || key.presses > 0; });
+}
+
+void KeyStateLayer::SetPressHandler(std::function<void()> on_press) {
+  on_press_ = std::move(on_press);
+}
+
 bool KeyStateLayer::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
@@ -100,6 +110,7 @@ void KeyStateLayer::Press(int32_t virtual_key, uint32_t scan_code) {
   if (!key.down) key.scan_code = scan_code;
   key.down = true;
   ++key.presses;
+  if (on_press_) on_press_();
 }
 
 void KeyStateLayer::Release(int32_t virtual_key, uint32_t scan_code) {

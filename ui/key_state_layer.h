@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "ui/key_state.h"
 
@@ -27,6 +28,10 @@ class KeyStateLayer final : public QObject, public KeyState {
   // Non-zero while the key is held down, and once for each press since the
   // previous answer (each non-zero answer uses one up).
   int32_t GetAsyncKeyState(int32_t virtual_key) override;
+  // True when no key is down and no press is waiting to be answered.
+  bool Quiet() const override;
+  // Called after every press that counts, once the press is recorded.
+  void SetPressHandler(std::function<void()> on_press) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +49,7 @@ class KeyStateLayer final : public QObject, public KeyState {
 
   QPointer<QWidget> window_;
   std::array<Key, 256> keys_{};  // by virtual-key code
+  std::function<void()> on_press_;
 };
 
 }  // namespace quorvix::ui

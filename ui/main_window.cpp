@@ -108,6 +108,7 @@ class EditBox final : public QLineEdit {
 class NoKeys final : public KeyState {
  public:
   int32_t GetAsyncKeyState(int32_t) override { return 0; }
+  bool Quiet() const override { return true; }
 };
 
 void ApplyFontStyle(QWidget& widget, FontStyle style) {
@@ -209,10 +210,11 @@ MainWindow::MainWindow()
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-  timer_->start();
+  tick_clock_.start();
+  timer_->start(tick_period_ms_);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { keys_->SetPressHandler(nullptr); }
 
 void MainWindow::Create(const LayoutRecord& record) {
   QWidget* widget = nullptr;
@@ -233,8 +235,12 @@ void MainWindow::Create(const LayoutRecord& record) {
       widget = new QWidget(this);
       break;
     case Kind::kTimer:
+      // Armed one grid point at a time. A precise timer never fires before
+      // its time, so a tick never comes ahead of its grid point.
       timer_ = new QTimer(this);
       timer_->setObjectName(FromUtf8(core::ControlName(record.control)));
+      timer_->setSingleShot(true);
+      timer_->setTimerType(Qt::PreciseTimer);
       timer_->setInterval(kTimerPeriodMs);
       return;
   }
@@ -298,13 +304,7 @@ void MainWindow::Wire(const Binding& binding) {
       }
       break;
     case Event::kTick:
-      // Queued: the polling runs after the timer's own event has returned.
-      // Qt never fires a timer again from inside its own event, and the tick
-      // must be able to: a tick that falls due during backspace's wait, run
-      // from the polling, runs the whole polling inside that wait.
-      connect(
-          timer_, &QTimer::timeout, this,
-          [this, control] { DeliverIfRunning(control, Event::kTick); }, Qt::QueuedConnection);
+      connect(timer_, &QTimer::timeout, this, [this, control] { Tick(control); });
       break;
     case Event::kCreated:
       break;
@@ -312,24 +312,61 @@ void MainWindow::Wire(const Binding& binding) {
 }
 
 void MainWindow::DeliverIfRunning(Control control, Event event) {
-  if (state_ != State::kRunning) return;
-  if (event != Event::kTick) {
-    Deliver(*form_, *keys_, control, event);
-    return;
-  }
+  if (state_ == State::kRunning) Deliver(*form_, *keys_, control, event);
+}
+
+void MainWindow::Tick(Control control) {
+  if (state_ == State::kEnded) return;
+  // Armed for the next grid point before the polling runs. Qt never fires a
+  // timer from inside that timer's own event, but the restarted timer has a
+  // new id: a tick that falls due during backspace's wait runs the whole
+  // polling inside that wait. Only one timeout is ever pending, so the grid
+  // points missed while a procedure runs come as one tick.
+  timer_->start(MsToNextTick());
   // Keys held together with Backspace make every tick run inside the wait of
   // the one before, one level deeper each time. Past a fixed depth a due tick
   // is skipped, so that holding keys does not exhaust the stack; the key state
   // keeps what was pressed for the next tick that runs.
-  if (nested_ticks_ >= kMaxNestedTicks) return;
-  ++nested_ticks_;
-  Deliver(*form_, *keys_, control, event);
-  --nested_ticks_;
+  if (state_ == State::kRunning && nested_ticks_ < kMaxNestedTicks) {
+    ++nested_ticks_;
+    Deliver(*form_, *keys_, control, Event::kTick);
+    --nested_ticks_;
+  }
+  // Until the next press every tick would find nothing; the press arms the
+  // timer again (ArmTimer).
+  if (keys_->Quiet()) timer_->stop();
+}
+
+void MainWindow::ArmTimer() {
+  if (state_ == State::kEnded || timer_->isActive()) return;
+  timer_->start(MsToNextTick());
+}
+
+int MainWindow::MsToNextTick() const {
+  constexpr int64_t kNsPerMs = 1'000'000;
+  const int64_t period = int64_t{tick_period_ms_} * kNsPerMs;
+  const int64_t now = tick_clock_.nsecsElapsed();
+  const int64_t next = (now / period + 1) * period;
+  // Rounded up, so that the timer never fires before the grid point.
+  return static_cast<int>((next - now + kNsPerMs - 1) / kNsPerMs);
+}
+
+void MainWindow::SetTickPeriod(int32_t milliseconds) {
+  tick_period_ms_ = std::max(1, milliseconds);
+  if (state_ == State::kEnded) return;
+  tick_clock_.start();
+  timer_->start(tick_period_ms_);
 }
 
 QWidget* MainWindow::Widget(Control control) const { return widgets_[Index(control)]; }
 
-void MainWindow::SetKeyState(KeyState* keys) { keys_ = keys != nullptr ? keys : no_keys_.get(); }
+void MainWindow::SetKeyState(KeyState* keys) {
+  keys_->SetPressHandler(nullptr);
+  keys_ = keys != nullptr ? keys : no_keys_.get();
+  keys_->SetPressHandler([this] { ArmTimer(); });
+  // The new key state may already report keys.
+  ArmTimer();
+}
 
 void MainWindow::ShowPage(int32_t page) {
   page_ = std::clamp(page, 0, 1);
@@ -352,6 +389,7 @@ void MainWindow::Run() {
          whole.y() + (whole.height() - kClientHeight) / 2);
   }
   state_ = State::kRunning;
+  ArmTimer();
   show();
 }
 

@@ -1,8 +1,16 @@
 // The main window: every control of the layout table, built by one loop over
 // it, the page layout of 选择夹1, the timer 时钟1 and the delivery of clicks
 // and ticks through the binding table.
+//
+// The ticks of 时钟1 fall on a fixed grid, one every period counted from when
+// the timer started. A tick that finds the key state quiet (no key down, no
+// press waiting) leaves the timer unarmed, since every tick until the next
+// press would do nothing; that press arms it for the next grid point. The
+// keyboard therefore behaves as with a timer that never stops, without
+// waking the program while nothing can happen.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -36,12 +44,20 @@ class MainWindow final : public QWidget {
 
   // The widget of a control; nullptr for 时钟1, which is no widget.
   QWidget* Widget(core::Control control) const;
+  // 时钟1: a single-shot timer, active while the next grid point is due.
   QTimer* Timer() const { return timer_; }
+  // Milliseconds since 时钟1 started; ticks fall due at its multiples of the
+  // tick period.
+  int64_t MsSinceTimerStart() const { return tick_clock_.elapsed(); }
+  // The tick period is kTimerPeriodMs. A test may shorten it (1 ms at least);
+  // the grid then starts anew from now, armed for its first point.
+  void SetTickPeriod(int32_t milliseconds);
 
   // The form the key procedures work on: the controls of this window.
   core::Form& form() { return *form_; }
   // The key state the tick of 时钟1 asks. nullptr restores one that reports
-  // no key. The caller keeps ownership.
+  // no key. The caller keeps ownership and resets it before the key state
+  // goes; the window takes its press announcements and arms 时钟1.
   void SetKeyState(KeyState* keys);
   KeyState& keys() { return *keys_; }
 
@@ -69,14 +85,19 @@ class MainWindow final : public QWidget {
   void Place(const LayoutRecord& record);
   void Wire(const Binding& binding);
   void DeliverIfRunning(core::Control control, Event event);
+  void Tick(core::Control control);
+  void ArmTimer();
+  int MsToNextTick() const;
 
   std::array<QWidget*, core::kControlCount> widgets_{};
   QTimer* timer_ = nullptr;
+  QElapsedTimer tick_clock_;  // the origin of the tick grid
+  int32_t tick_period_ms_ = kTimerPeriodMs;
   std::unique_ptr<core::Form> form_;
   std::unique_ptr<KeyState> no_keys_;
   KeyState* keys_ = nullptr;
   int32_t page_ = 0;
-  bool keep_focus_ = false;  // set while a page switch hides controls
+  bool keep_focus_ = false;   // set while a page switch hides controls
   int32_t nested_ticks_ = 0;  // ticks running, each inside the wait of the one before
   State state_ = State::kStarting;
 };

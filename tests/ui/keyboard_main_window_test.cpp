@@ -1,6 +1,7 @@
 // The keyboard on the real main window, offscreen: the key-state layer as
-// start-up installs it, the real 200 ms timer and the form on the widgets.
-// Key events go to the window as the platform delivers them.
+// start-up installs it, the real timer with its 200 ms grid of ticks and the
+// form on the widgets. Key events go to the window as the platform delivers
+// them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/control.h"
@@ -30,11 +33,41 @@ using testing::Utf8;
 // Three ticks: a key counted twice, or held down by a lost release, shows.
 constexpr int kSettleMs = 600;
 constexpr int kReachMs = 3000;
+// A tick runs on its grid point, or late by less than half a period: later
+// than that only on a machine so loaded that the test says nothing.
+constexpr int64_t kLateMs = kTimerPeriodMs / 2;
+constexpr int32_t kFirstRow = 0x60;  // VK_NUMPAD0: a tick begins with its query
+constexpr int32_t kLastRow = 0x6E;   // VK_DECIMAL: and ends with this one
+
+// Where a time since 时钟1 started lies on the grid of ticks.
+int64_t GridPoint(int64_t ms) { return ms / kTimerPeriodMs; }
+int64_t Phase(int64_t ms) { return ms % kTimerPeriodMs; }
+
+// A key state as the window sees it, with the time of every tick it is asked
+// in; the quiet and the presses are the inner key state's.
+class RecordedKeys final : public KeyState {
+ public:
+  RecordedKeys(KeyState& inner, const MainWindow& window) : inner_(inner), window_(window) {}
+  int32_t GetAsyncKeyState(int32_t virtual_key) override {
+    if (virtual_key == kFirstRow) ticks.push_back(window_.MsSinceTimerStart());
+    return inner_.GetAsyncKeyState(virtual_key);
+  }
+  bool Quiet() const override { return inner_.Quiet(); }
+  void SetPressHandler(std::function<void()> on_press) override {
+    inner_.SetPressHandler(std::move(on_press));
+  }
+
+  std::vector<int64_t> ticks;  // ms since 时钟1 started
+
+ private:
+  KeyState& inner_;
+  const MainWindow& window_;
+};
 
 class KeyboardMainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_.SetKeyState(&layer_);
+    window_.SetKeyState(&recorded_);
     window_.Run();
     Activate(window_);
   }
@@ -69,8 +102,16 @@ class KeyboardMainWindowTest : public ::testing::Test {
     return Display();
   }
 
+  bool TimerActive() const { return window_.Timer()->isActive(); }
+  // Once a tick has found the layer quiet the timer stays unarmed.
+  bool GoesQuiet() {
+    return testing::ProcessEventsUntil([this] { return !TimerActive(); }, 3 * kTimerPeriodMs);
+  }
+  std::size_t Ticks() const { return recorded_.ticks.size(); }
+
   MainWindow window_;
   KeyStateLayer layer_{&window_};
+  RecordedKeys recorded_{layer_, window_};
 };
 
 TEST_F(KeyboardMainWindowTest, KeypadBackspaceAndEnterComputeThroughTheTimer) {
@@ -202,7 +243,7 @@ TEST_F(KeyboardMainWindowTest, HeldBackspaceNestsTicksOnlyToABoundedDepth) {
   };
   HeldBackspace keys;
   window_.SetKeyState(&keys);
-  window_.Timer()->setInterval(10);
+  window_.SetTickPeriod(10);
   ASSERT_TRUE(testing::ProcessEventsUntil(
       [&] { return keys.deepest >= MainWindow::kMaxNestedTicks; }, 10000))
       << "deepest " << keys.deepest;
@@ -212,6 +253,141 @@ TEST_F(KeyboardMainWindowTest, HeldBackspaceNestsTicksOnlyToABoundedDepth) {
       << "the nested ticks unwind once the key is up; depth " << keys.depth;
   EXPECT_EQ(keys.deepest, MainWindow::kMaxNestedTicks);
   window_.SetKeyState(&layer_);
+}
+
+TEST_F(KeyboardMainWindowTest, TicksFallOnTheGridAndPointsMissedWhileBusyComeAsOneTick) {
+  // Never quiet, so the timer runs on. Its third tick reports keypad 1 to 5:
+  // five pauses of 100 ms keep the thread busy past two grid points.
+  class BusyThirdTick final : public KeyState {
+   public:
+    explicit BusyThirdTick(const MainWindow& window) : window_(window) {}
+    int32_t GetAsyncKeyState(int32_t virtual_key) override {
+      const int64_t now = window_.MsSinceTimerStart();
+      if (virtual_key == kFirstRow) starts.push_back(now);
+      if (virtual_key == kLastRow) ends.push_back(now);
+      const bool busy = starts.size() == 3 && virtual_key >= 0x61 && virtual_key <= 0x65;
+      return busy ? 0x8000 : 0;
+    }
+    std::vector<int64_t> starts;  // ms since 时钟1 started
+    std::vector<int64_t> ends;
+
+   private:
+    const MainWindow& window_;
+  };
+  BusyThirdTick keys(window_);
+  window_.SetKeyState(&keys);
+  ASSERT_TRUE(testing::ProcessEventsUntil([&] { return keys.ends.size() >= 8; }, 10000));
+  window_.SetKeyState(&recorded_);
+  EXPECT_EQ(Display(), "12345");
+
+  const std::vector<int64_t>& starts = keys.starts;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    SCOPED_TRACE("tick " + std::to_string(i) + " at " + std::to_string(starts[i]) + " ms");
+    if (i > 0) {
+      EXPECT_GT(GridPoint(starts[i]), GridPoint(starts[i - 1])) << "two ticks on one grid point";
+    }
+    if (i == 3) {
+      // Due since a grid point passed while the busy tick ran: it runs as
+      // soon as that tick has ended.
+      EXPECT_LT(starts[3] - keys.ends[2], kLateMs) << "busy tick ended at " << keys.ends[2];
+      EXPECT_GE(starts[3] - starts[2], 500) << "the busy tick was not busy";
+    } else {
+      EXPECT_LT(Phase(starts[i]), kLateMs) << "off the grid";
+    }
+  }
+  // One grid point after the other, but for the one passed over while busy;
+  // two more may go by on a loaded machine. A longer period skips more.
+  const int64_t span = GridPoint(starts.back()) - GridPoint(starts.front());
+  EXPECT_LE(span, static_cast<int64_t>(starts.size()) - 1 + 1 + 2)
+      << starts.size() << " ticks from " << starts.front() << " to " << starts.back() << " ms";
+}
+
+TEST_F(KeyboardMainWindowTest, QuietTickLeavesTheTimerUnarmed) {
+  ASSERT_TRUE(GoesQuiet()) << "the idle window keeps its timer armed";
+  const std::size_t ticks = Ticks();
+  testing::ProcessEventsFor(3 * kTimerPeriodMs);
+  EXPECT_FALSE(TimerActive());
+  EXPECT_EQ(Ticks(), ticks) << "ticks ran with no key pressed";
+  EXPECT_EQ(Display(), "0");
+}
+
+TEST_F(KeyboardMainWindowTest, PressWhileQuietRunsAtTheNextGridPoint) {
+  struct Case {
+    const char* name;
+    int64_t phase_ms;  // of the press: where in the period it comes
+  };
+  const Case cases[] = {
+      {"early in the period", 20},
+      {"in the middle", 100},
+      {"just before a grid point", 170},
+  };
+  window_.form().SetText(Control::编辑框1, "1");  // each 7 is appended
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(GoesQuiet());
+    ASSERT_TRUE(testing::ProcessEventsUntil([&] {
+      const int64_t phase = Phase(window_.MsSinceTimerStart());
+      return phase >= c.phase_ms && phase < c.phase_ms + 20;
+    }));
+    const std::string before = Display();
+    const std::size_t ticks = Ticks();
+    const int64_t pressed = window_.MsSinceTimerStart();
+    Tap(Qt::Key_7);
+    EXPECT_TRUE(TimerActive()) << "the press armed no tick";
+    ASSERT_TRUE(Reaches(before + "7")) << "display " << Display();
+    ASSERT_GT(Ticks(), ticks);
+    const int64_t ran = recorded_.ticks[ticks];
+    EXPECT_EQ(GridPoint(ran), GridPoint(pressed) + 1)
+        << "pressed at " << pressed << " ms, ran at " << ran << " ms";
+    EXPECT_LT(Phase(ran), kLateMs) << "ran at " << ran << " ms";
+  }
+}
+
+TEST_F(KeyboardMainWindowTest, HeldKeyTicksUntilItGoesUpOrTheWindowLosesActivation) {
+  enum class Quieting { kRelease, kDeactivation };
+  struct Case {
+    const char* name;
+    Quieting quieting;
+    std::size_t most_ticks_after;  // before the timer stays unarmed
+  };
+  const Case cases[] = {
+      // The next tick finds the key up and runs nothing.
+      {"release", Quieting::kRelease, 1},
+      // A tick may still run while the activation moves.
+      {"deactivation", Quieting::kDeactivation, 2},
+  };
+  QWidget other;
+  other.resize(50, 50);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Activate(window_);
+    ASSERT_TRUE(GoesQuiet());
+    window_.form().SetText(Control::编辑框1, "0");
+    Press(Qt::Key_5);
+    ASSERT_TRUE(Reaches("555")) << "held over three ticks; display " << Display();
+    EXPECT_TRUE(TimerActive()) << "the ticks stopped while the key is down";
+
+    const std::size_t ticks = Ticks();
+    const std::string held = Display();
+    if (c.quieting == Quieting::kRelease) {
+      Release(Qt::Key_5);
+    } else {
+      Activate(other);
+    }
+    ASSERT_TRUE(GoesQuiet()) << "the ticks go on; display " << Display();
+    EXPECT_GE(Ticks() - ticks, 1u) << "stopped without a tick that found the key state quiet";
+    EXPECT_LE(Ticks() - ticks, c.most_ticks_after);
+    if (c.quieting == Quieting::kRelease) {
+      EXPECT_EQ(Display(), held) << "the tick after the release found the key down";
+    }
+
+    const std::size_t quiet_ticks = Ticks();
+    const std::string quiet = Display();
+    testing::ProcessEventsFor(kSettleMs);
+    EXPECT_EQ(Ticks(), quiet_ticks) << "a tick ran after the timer went quiet";
+    EXPECT_EQ(Display(), quiet);
+    Release(Qt::Key_5);
+  }
 }
 
 }  // namespace

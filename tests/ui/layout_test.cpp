@@ -92,8 +92,10 @@ TEST_F(LayoutTest, EveryRecordIsBuiltAsTheTableSays) {
     if (record.kind == Kind::kTimer) {
       auto* timer = window_.findChild<QTimer*>(name);
       ASSERT_NE(timer, nullptr) << "no timer with that object name";
+      // Armed one 200 ms grid point at a time, the first one period after
+      // the start; the grid itself is tested with the keyboard.
       EXPECT_EQ(timer->interval(), 200);
-      EXPECT_FALSE(timer->isSingleShot());
+      EXPECT_TRUE(timer->isSingleShot());
       EXPECT_TRUE(timer->isActive()) << "the timer starts when the window is built";
       EXPECT_EQ(window_.Widget(record.control), nullptr);
       continue;

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cfenv>
 #include <cstdio>
 #include <cstdlib>
@@ -81,10 +82,13 @@ TEST(StartUpDeathTest, ShowsTheInitialStateCentredAndRunning) {
         window.form().Text(Control::编辑框2) == "0" && window.form().Text(Control::编辑框4) == "" &&
         window.form().Text(Control::编辑框3) == "10" && window.form().SelectedIndex() == -1 &&
         window.CurrentPage() == 0 && window.form().Caption() == "Quorvix";
+    // 时钟1 rests while no key is down; a keypad press arms it.
+    QTest::keyPress(window.windowHandle(), Qt::Key_5, Qt::KeypadModifier);
+    const bool ticking = window.Timer()->isActive();
     Say(std::string("shown ") + (window.isVisible() ? "yes" : "no") + ", centred " +
         (window.pos() == centred ? "yes" : "no") + ", initial state " + (initial ? "yes" : "no") +
         ", delivering " + (window.Delivering() ? "yes" : "no") + ", ticking " +
-        (window.Timer()->isActive() ? "yes" : "no"));
+        (ticking ? "yes" : "no"));
     window.close();
   };
   EXPECT_EXIT(RunProgram({"quorvix"}, &BuildAndPlay), ::testing::ExitedWithCode(0),
