@@ -86,6 +86,26 @@ class TallerItems final : public QAbstractItemDelegate {
   QPointer<QAbstractItemDelegate> style_delegate_;
 };
 
+// 组合框1. Its list, with items one pixel taller than the style's delegate
+// makes them, is built when it first pops up: asking for the delegate earlier
+// would build the list view and its frame with the window, for nothing until
+// the user opens the list.
+class OperatorBox final : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  void showPopup() override {
+    if (!taller_items_) {
+      setItemDelegate(new TallerItems(itemDelegate(), this));
+      taller_items_ = true;
+    }
+    QComboBox::showPopup();
+  }
+
+ private:
+  bool taller_items_ = false;
+};
+
 // An edit box. Qt draws no caret in a read-only box; this one draws it while
 // it has the focus, as the platform's edit boxes do, so that Tab never lands
 // on a box without showing where the focus went (the empty 编辑框4 would show
@@ -168,7 +188,6 @@ void SetUpComboBox(QComboBox& combo) {
       {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/")});
   combo.setEditable(false);
   combo.setCurrentIndex(-1);
-  combo.setItemDelegate(new TallerItems(combo.itemDelegate(), &combo));
   QPalette palette = combo.palette();
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
@@ -226,7 +245,7 @@ void MainWindow::Create(const LayoutRecord& record) {
       widget = new EditBox(this);
       break;
     case Kind::kComboBox:
-      widget = new QComboBox(this);
+      widget = new OperatorBox(this);
       break;
     case Kind::kGroupBox:
       widget = new QGroupBox(this);

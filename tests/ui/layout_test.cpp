@@ -154,8 +154,10 @@ TEST_F(LayoutTest, EveryRecordIsBuiltAsTheTableSays) {
         QComboBox plain;
         plain.addItems({QStringLiteral("+")});
         plain.setFont(combo->font());
+        combo->showPopup();  // the list as the user sees it
         EXPECT_EQ(combo->view()->sizeHintForRow(0), plain.view()->sizeHintForRow(0) + 1)
             << "items one pixel taller than the style makes them";
+        combo->hidePopup();
         break;
       }
       case Kind::kGroupBox:
