@@ -229,8 +229,7 @@ MainWindow::MainWindow()
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-  tick_clock_.start();
-  timer_->start(tick_period_ms_);
+  SetTickPeriod(kTimerPeriodMs);  // starts the tick grid
 }
 
 MainWindow::~MainWindow() { keys_->SetPressHandler(nullptr); }
@@ -260,7 +259,6 @@ void MainWindow::Create(const LayoutRecord& record) {
       timer_->setObjectName(FromUtf8(core::ControlName(record.control)));
       timer_->setSingleShot(true);
       timer_->setTimerType(Qt::PreciseTimer);
-      timer_->setInterval(kTimerPeriodMs);
       return;
   }
   widget->hide();

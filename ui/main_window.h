@@ -49,8 +49,9 @@ class MainWindow final : public QWidget {
   // Milliseconds since 时钟1 started; ticks fall due at its multiples of the
   // tick period.
   int64_t MsSinceTimerStart() const { return tick_clock_.elapsed(); }
-  // The tick period is kTimerPeriodMs. A test may shorten it (1 ms at least);
-  // the grid then starts anew from now, armed for its first point.
+  // Starts the tick grid anew from now with the given period, armed for its
+  // first point. The window starts it with kTimerPeriodMs; a test may shorten
+  // it (1 ms at least).
   void SetTickPeriod(int32_t milliseconds);
 
   // The form the key procedures work on: the controls of this window.
