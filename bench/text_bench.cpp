@@ -2,7 +2,8 @@
 // calls that do the nearest job, measured in the same run:
 //   ToText of doubles    against snprintf("%.13g")
 //   ToInteger            against strtol
-//   FindText             against std::string_view::find
+//   FindText             against std::string_view::find, on display texts
+//                        and on one text of 680 bytes
 // After the usual table a summary gives each pair's time ratio.
 #include <benchmark/benchmark.h>
 
@@ -53,22 +54,28 @@ const std::vector<std::string>& IntegerTexts() {
   return texts;
 }
 
-// Display texts searched for the decimal point, and a longer text searched
-// for a word near its end.
+// Display texts searched for the decimal point, with and without one.
 struct Search {
   std::string text;
   std::string sought;
 };
 
-const std::vector<Search>& Searches() {
+const std::vector<Search>& DisplaySearches() {
   static const std::vector<Search> searches = [] {
     std::vector<Search> made;
     for (const std::string& text : IntegerTexts()) made.push_back({text + ".5", "."});
     for (const std::string& text : IntegerTexts()) made.push_back({text, "."});
+    return made;
+  }();
+  return searches;
+}
+
+// A text far longer than any display, searched for a word near its end.
+const std::vector<Search>& LongSearches() {
+  static const std::vector<Search> searches = [] {
     std::string long_text;
     for (int i = 0; i < 40; ++i) long_text += "0123456789ABCDEF ";
-    made.push_back({long_text + "end", "end"});
-    return made;
+    return std::vector<Search>{{long_text + "end", "end"}};
   }();
   return searches;
 }
@@ -107,22 +114,27 @@ void BM_Strtol(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * IntegerTexts().size()));
 }
 
-void BM_FindText(benchmark::State& state) {
+void FindTextIn(benchmark::State& state, const std::vector<Search>& searches) {
   for (auto _ : state) {
-    for (const Search& search : Searches())
+    for (const Search& search : searches)
       benchmark::DoNotOptimize(FindText(search.text, search.sought));
   }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Searches().size()));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * searches.size()));
 }
 
-void BM_StringViewFind(benchmark::State& state) {
+void StringViewFindIn(benchmark::State& state, const std::vector<Search>& searches) {
   for (auto _ : state) {
-    for (const Search& search : Searches()) {
+    for (const Search& search : searches) {
       benchmark::DoNotOptimize(std::string_view(search.text).find(search.sought));
     }
   }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Searches().size()));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * searches.size()));
 }
+
+void BM_FindText(benchmark::State& state) { FindTextIn(state, DisplaySearches()); }
+void BM_StringViewFind(benchmark::State& state) { StringViewFindIn(state, DisplaySearches()); }
+void BM_FindTextLong(benchmark::State& state) { FindTextIn(state, LongSearches()); }
+void BM_StringViewFindLong(benchmark::State& state) { StringViewFindIn(state, LongSearches()); }
 
 BENCHMARK(BM_ToTextDouble);
 BENCHMARK(BM_Snprintf13g);
@@ -130,6 +142,8 @@ BENCHMARK(BM_ToInteger);
 BENCHMARK(BM_Strtol);
 BENCHMARK(BM_FindText);
 BENCHMARK(BM_StringViewFind);
+BENCHMARK(BM_FindTextLong);
+BENCHMARK(BM_StringViewFindLong);
 
 // The console table, and each benchmark's time per iteration kept for the summary.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -153,7 +167,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const Pair pairs[] = {
         {"BM_ToTextDouble", "BM_Snprintf13g", "ToText(double) / snprintf(\"%.13g\")"},
         {"BM_ToInteger", "BM_Strtol", "ToInteger / strtol"},
-        {"BM_FindText", "BM_StringViewFind", "FindText / std::string_view::find"}};
+        {"BM_FindText", "BM_StringViewFind", "FindText / std::string_view::find"},
+        {"BM_FindTextLong", "BM_StringViewFindLong", "  the same on a 680-byte text"}};
     std::printf("\nTime ratios (below 1 means the text library is faster):\n");
     for (const Pair& pair : pairs) {
       const auto ours = times_.find(pair.ours);

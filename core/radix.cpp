@@ -11,7 +11,6 @@ namespace {
 
 using text::Text;
 
-constexpr double kTwoTo32 = 4294967296.0;
 constexpr std::array<std::string_view, 6> kHexLetters = {"A", "B", "C", "D", "E", "F"};
 constexpr std::string_view kHexAlphabet = "0123456789ABCDEF";
 
@@ -25,9 +24,7 @@ std::string_view HexLetter(int64_t position) {
 // the leading zeros that a short value leaves in front.
 Text JoinBackwards(const std::vector<Text, text::Allocator<Text>>& digits) {
   Text joined;
-  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-    joined = text::JoinTexts({joined, *digit});
-  }
+  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) joined += *digit;
   if (text::CompareTexts(text::LeftText(joined, 1), "0") == 0) return StripLeadingZeros(joined);
   return joined;
 }
@@ -67,11 +64,9 @@ int32_t PositionalSum(std::string_view digits, double radix) {
 
 Text DecimalToBinary(int32_t value) {
   if (value < 0) return NegativeDigits(value, 2);
-  Text work;
-  const int32_t zero = text::CharCode("0");
+  Text work;  // least significant digit first
   while (value > 0) {
-    const double bit = text::Remainder(value, 2);
-    work = text::JoinTexts({work, text::CharFromCode(zero + static_cast<int32_t>(bit))});
+    work += text::Remainder(value, 2) == 0 ? '0' : '1';
     value = text::Low32(text::Truncate(value / 2.0));
   }
   return Text(work.rbegin(), work.rend());

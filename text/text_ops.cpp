@@ -27,20 +27,8 @@ bool EqualIgnoringCase(const char* a, const char* b, std::size_t n) {
 }
 
 // From character start p, the first character start at or after target.
-// Runs of ASCII are crossed eight bytes at a time.
 std::size_t WalkTo(std::string_view text, std::size_t p, std::size_t target) {
-  constexpr uint64_t kHighBits = 0x8080808080808080;
-  while (p < target) {
-    if (target - p >= 8) {
-      uint64_t word;
-      std::memcpy(&word, text.data() + p, 8);
-      if ((word & kHighBits) == 0) {
-        p += 8;
-        continue;
-      }
-    }
-    p += IsLeadByte(text[p]) ? 2 : 1;
-  }
+  while (p < target) p += IsLeadByte(text[p]) ? 2 : 1;
   return p;
 }
 

@@ -1,5 +1,6 @@
-// The 17-digit decimal under ToText against the C library's "%.16e", over
-// the magnitudes it works out in integer arithmetic and beyond their edges.
+// The 17-digit decimal under ToText against the C library's "%.16e": named
+// corners, every binary exponent around the whole numbers, ties and large
+// whole numbers.
 #include "text/seventeen_digits.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST(SeventeenDigits, NamedCorners) {
       {"WholeNumberRoundsToSeventeen", 0x1p63, 92233720368547758, 18},
       {"LargestBelowTwoTo64", std::nextafter(0x1p64, 0.0), 18446744073709550, 19},
       {"TwoTo64", 0x1p64, 18446744073709552, 19},
-      {"SmallestInExactRange", 0x1p-19, 19073486328125000, -6},
+      {"TwoToMinus19", 0x1p-19, 19073486328125000, -6},
       {"SmallestSubnormal", 4.9406564584124654e-324, 49406564584124654, -324},
       {"Largest", 1.7976931348623157e308, 17976931348623157, 308},
   };
@@ -77,7 +78,7 @@ TEST(SeventeenDigits, NamedCorners) {
   }
 }
 
-TEST(SeventeenDigits, AgreesWithPrintfOverEveryBinaryExponentNearTheExactRange) {
+TEST(SeventeenDigits, AgreesWithPrintfOverEveryBinaryExponentAroundTheWholeNumbers) {
   std::mt19937_64 random(SweepSeed() + 20);
   const long per_exponent = SweepSize(2'000);
   int failures = 0;
