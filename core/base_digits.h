@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/base_switch.h"
+#include "core/base.h"
 #include "text/text.h"
 
 namespace quorvix::core {

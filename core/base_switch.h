@@ -2,14 +2,11 @@
 // in 编辑框3 and in the one disabled base key, and enable the keys of the base.
 #pragma once
 
-#include <cstdint>
-
+#include "core/base.h"
 #include "core/control.h"
 #include "core/form.h"
 
 namespace quorvix::core {
-
-enum class Base : int32_t { kBinary = 2, kOctal = 8, kDecimal = 10, kHexadecimal = 16 };
 
 // A display holding "." is refused with "存在小数点" in the caption.
 void SwitchBase(Form& form, Base base);

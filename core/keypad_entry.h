@@ -7,11 +7,6 @@ namespace quorvix::core {
 
 // Pauses 100 ms without events, then replaces the display "0" by c or appends c.
 void CharacterKey(Form& form, char c);
-// CharacterKey as a procedure of the form alone, for the key tables.
-template <char kCharacter>
-void CharacterKeyOf(Form& form) {
-  CharacterKey(form, kCharacter);
-}
 // Appends "." unless the display already holds one; no pause.
 void DecimalPoint(Form& form);
 // Waits 100 ms letting events through, then cuts the last byte of the display

@@ -2,24 +2,14 @@
 // 编辑框2 (first operand), 编辑框4 (sign) and 组合框1 (code).
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "core/form.h"
+#include "core/operation.h"
 
 namespace quorvix::core {
-
-// Operation codes stored in 组合框1.
-enum class Operation : int32_t { kAdd = 0, kSubtract = 1, kMultiply = 2, kDivide = 3 };
 
 // Stores the display as the first operand, shows the sign, stores the code and
 // resets the display to "0". Nothing is computed.
 void OperatorKey(Form& form, Operation operation);
-// OperatorKey as a procedure of the form alone, for the key tables.
-template <Operation kOperation>
-void OperatorKeyOf(Form& form) {
-  OperatorKey(form, kOperation);
-}
 // Display "0", first operand "", nothing pending; the sign stays.
 void Clear(Form& form);
 // Computes first operand op display in the current base and writes the result;

@@ -1,82 +1,59 @@
 #include "ui/binding_table.h"
 
+#include <algorithm>
 #include <array>
 
-#include "core/base_switch.h"
-#include "core/keypad_entry.h"
-#include "core/pending_operation.h"
 #include "ui/keyboard_polling.h"
 
 namespace quorvix::ui {
 namespace {
 
-using core::Base;
 using core::Control;
-using core::Form;
-using core::Operation;
 
-template <Base kBase>
-void SwitchTo(Form& form, KeyState&) {
-  core::SwitchBase(form, kBase);
-}
-template <int32_t kPage>
-void ShowPage(Form& form, KeyState&) {
-  form.SetCurrentPage(kPage);
-}
-template <void (*kProcedure)(Form&)>
-void Run(Form& form, KeyState&) {
-  kProcedure(form);
+constexpr Binding Click(Control control) {
+  return {control, Event::kClicked, &core::KeyOf(control)};
 }
 
 constexpr std::array kBindings = {
-    Binding{std::nullopt, Event::kCreated, nullptr},
-    Binding{Control::时钟1, Event::kTick, PollKeyboard},
-    Binding{Control::数字0, Event::kClicked, Run<core::CharacterKeyOf<'0'>>},
-    Binding{Control::数字1, Event::kClicked, Run<core::CharacterKeyOf<'1'>>},
-    Binding{Control::数字2, Event::kClicked, Run<core::CharacterKeyOf<'2'>>},
-    Binding{Control::数字3, Event::kClicked, Run<core::CharacterKeyOf<'3'>>},
-    Binding{Control::数字4, Event::kClicked, Run<core::CharacterKeyOf<'4'>>},
-    Binding{Control::数字5, Event::kClicked, Run<core::CharacterKeyOf<'5'>>},
-    Binding{Control::数字6, Event::kClicked, Run<core::CharacterKeyOf<'6'>>},
-    Binding{Control::数字7, Event::kClicked, Run<core::CharacterKeyOf<'7'>>},
-    Binding{Control::数字8, Event::kClicked, Run<core::CharacterKeyOf<'8'>>},
-    Binding{Control::数字9, Event::kClicked, Run<core::CharacterKeyOf<'9'>>},
-    Binding{Control::字母A, Event::kClicked, Run<core::CharacterKeyOf<'A'>>},
-    Binding{Control::字母B, Event::kClicked, Run<core::CharacterKeyOf<'B'>>},
-    Binding{Control::字母C, Event::kClicked, Run<core::CharacterKeyOf<'C'>>},
-    Binding{Control::字母D, Event::kClicked, Run<core::CharacterKeyOf<'D'>>},
-    Binding{Control::字母E, Event::kClicked, Run<core::CharacterKeyOf<'E'>>},
-    Binding{Control::字母F, Event::kClicked, Run<core::CharacterKeyOf<'F'>>},
-    Binding{Control::小数点, Event::kClicked, Run<core::DecimalPoint>},
-    Binding{Control::退格, Event::kClicked, Run<core::Backspace>},
-    Binding{Control::加号, Event::kClicked, Run<core::OperatorKeyOf<Operation::kAdd>>},
-    Binding{Control::减号, Event::kClicked, Run<core::OperatorKeyOf<Operation::kSubtract>>},
-    Binding{Control::乘号, Event::kClicked, Run<core::OperatorKeyOf<Operation::kMultiply>>},
-    Binding{Control::除号, Event::kClicked, Run<core::OperatorKeyOf<Operation::kDivide>>},
-    Binding{Control::清空, Event::kClicked, Run<core::Clear>},
-    Binding{Control::等号, Event::kClicked, Run<core::Equals>},
-    Binding{Control::二进制, Event::kClicked, SwitchTo<Base::kBinary>},
-    Binding{Control::八进制, Event::kClicked, SwitchTo<Base::kOctal>},
-    Binding{Control::十进制, Event::kClicked, SwitchTo<Base::kDecimal>},
-    Binding{Control::十六进制, Event::kClicked, SwitchTo<Base::kHexadecimal>},
-    Binding{Control::按钮19, Event::kClicked, ShowPage<1>},
-    Binding{Control::按钮20, Event::kClicked, ShowPage<1>},
-    Binding{Control::按钮21, Event::kClicked, ShowPage<0>},
-    Binding{Control::按钮22, Event::kClicked, ShowPage<0>},
+    Binding{std::nullopt, Event::kCreated},
+    Binding{Control::时钟1, Event::kTick},
+    Click(Control::数字0),  Click(Control::数字1),  Click(Control::数字2),   Click(Control::数字3),
+    Click(Control::数字4),  Click(Control::数字5),  Click(Control::数字6),   Click(Control::数字7),
+    Click(Control::数字8),  Click(Control::数字9),  Click(Control::字母A),   Click(Control::字母B),
+    Click(Control::字母C),  Click(Control::字母D),  Click(Control::字母E),   Click(Control::字母F),
+    Click(Control::小数点), Click(Control::退格),   Click(Control::加号),    Click(Control::减号),
+    Click(Control::乘号),   Click(Control::除号),   Click(Control::清空),    Click(Control::等号),
+    Click(Control::二进制), Click(Control::八进制), Click(Control::十进制),  Click(Control::十六进制),
+    Click(Control::按钮19), Click(Control::按钮20), Click(Control::按钮21),  Click(Control::按钮22),
 };
 
 }  // namespace
 
 std::span<const Binding> BindingTable() { return kBindings; }
 
-void Deliver(Form& form, KeyState& keys, std::optional<Control> control, Event event) {
-  if (event == Event::kClicked && control && form.Disabled(*control)) return;
-  for (const Binding& binding : kBindings) {
-    if (binding.control == control && binding.event == event) {
-      if (binding.procedure != nullptr) binding.procedure(form, keys);
+const Binding* FindBinding(std::optional<Control> control, Event event) {
+  const auto* found = std::find_if(kBindings.begin(), kBindings.end(), [&](const Binding& binding) {
+    return binding.control == control && binding.event == event;
+  });
+  return found == kBindings.end() ? nullptr : found;
+}
+
+void Deliver(core::Form& form, KeyState& keys, const Binding& binding) {
+  switch (binding.event) {
+    case Event::kCreated:
+      return;  // bound to nothing
+    case Event::kTick:
+      PollKeyboard(form, keys);
       return;
-    }
+    case Event::kClicked:
+      if (form.Disabled(*binding.control)) return;
+      core::RunKey(form, *binding.key);
+      return;
   }
+}
+
+void Deliver(core::Form& form, KeyState& keys, std::optional<Control> control, Event event) {
+  if (const Binding* binding = FindBinding(control, event)) Deliver(form, keys, *binding);
 }
 
 }  // namespace quorvix::ui

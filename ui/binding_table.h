@@ -7,24 +7,29 @@
 
 #include "core/control.h"
 #include "core/form.h"
+#include "core/key_catalogue.h"
 #include "ui/key_state.h"
 
 namespace quorvix::ui {
 
 enum class Event { kCreated, kClicked, kTick };
 
-using Procedure = void (*)(core::Form& form, KeyState& keys);
-
+// The created event is bound to nothing, the tick of 时钟1 to the keyboard
+// polling, and the click of each key to the key's procedure.
 struct Binding {
   std::optional<core::Control> control;  // nullopt: the main window
   Event event;
-  Procedure procedure;  // nullptr: bound to nothing
+  const core::KeyRow* key = nullptr;     // the clicked key
 };
 
 std::span<const Binding> BindingTable();
+// The binding of (control, event); nullptr when the pair has none.
+const Binding* FindBinding(std::optional<core::Control> control, Event event);
 
-// Runs the procedure bound to (control, event) to its end. A click on a
-// disabled control delivers nothing.
+// Runs the bound procedure to its end. A click on a disabled control delivers
+// nothing.
+void Deliver(core::Form& form, KeyState& keys, const Binding& binding);
+// The same for a pair named by the caller; a pair without binding runs nothing.
 void Deliver(core::Form& form, KeyState& keys, std::optional<core::Control> control, Event event);
 
 }  // namespace quorvix::ui

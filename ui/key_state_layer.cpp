@@ -8,25 +8,30 @@
 #include <cstddef>
 #include <utility>
 
+#include "core/key_catalogue.h"
+
 namespace quorvix::ui {
 namespace {
 
 struct KeyMapping {
   int qt_key;
   bool keypad_only;  // the key counts only with Qt's keypad flag
-  int32_t virtual_key;
+  core::Control key;
 };
 
 // Qt reports keypad 5 as Key_5 with the keypad flag; without the flag it is
 // the digit row, which runs no calculator key. Backspace, Return and keypad
 // Enter count whatever the modifiers.
 constexpr KeyMapping kKeyMap[] = {
-    {Qt::Key_0, true, 0x60},          {Qt::Key_1, true, 0x61},        {Qt::Key_2, true, 0x62},
-    {Qt::Key_3, true, 0x63},          {Qt::Key_4, true, 0x64},        {Qt::Key_5, true, 0x65},
-    {Qt::Key_6, true, 0x66},          {Qt::Key_7, true, 0x67},        {Qt::Key_8, true, 0x68},
-    {Qt::Key_9, true, 0x69},          {Qt::Key_Asterisk, true, 0x6A}, {Qt::Key_Plus, true, 0x6B},
-    {Qt::Key_Minus, true, 0x6D},      {Qt::Key_Period, true, 0x6E},   {Qt::Key_Slash, true, 0x6F},
-    {Qt::Key_Backspace, false, 0x08}, {Qt::Key_Return, false, 0x0D},  {Qt::Key_Enter, false, 0x0D},
+    {Qt::Key_0, true, core::Control::数字0},         {Qt::Key_1, true, core::Control::数字1},
+    {Qt::Key_2, true, core::Control::数字2},         {Qt::Key_3, true, core::Control::数字3},
+    {Qt::Key_4, true, core::Control::数字4},         {Qt::Key_5, true, core::Control::数字5},
+    {Qt::Key_6, true, core::Control::数字6},         {Qt::Key_7, true, core::Control::数字7},
+    {Qt::Key_8, true, core::Control::数字8},         {Qt::Key_9, true, core::Control::数字9},
+    {Qt::Key_Asterisk, true, core::Control::乘号},   {Qt::Key_Plus, true, core::Control::加号},
+    {Qt::Key_Minus, true, core::Control::减号},      {Qt::Key_Period, true, core::Control::小数点},
+    {Qt::Key_Slash, true, core::Control::除号},      {Qt::Key_Backspace, false, core::Control::退格},
+    {Qt::Key_Return, false, core::Control::等号},    {Qt::Key_Enter, false, core::Control::等号},
 };
 
 // The virtual-key code of a Qt key event, or 0 when it is not a polled key.
@@ -34,7 +39,7 @@ int32_t VirtualKeyOf(const QKeyEvent& event) {
   const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
   for (const KeyMapping& mapping : kKeyMap) {
     if (mapping.qt_key == event.key() && (keypad || !mapping.keypad_only)) {
-      return mapping.virtual_key;
+      return core::KeyOf(mapping.key).virtual_key;
     }
   }
   return 0;

@@ -45,7 +45,6 @@ struct LayoutRecord {
 std::span<const LayoutRecord> LayoutTable();
 const LayoutRecord& LayoutOf(core::Control control);
 
-inline constexpr std::string_view kMainWindowCaption = "Quorvix";
 inline constexpr int32_t kOuterWidth = 244;  // nominal outer size, frame included
 inline constexpr int32_t kOuterHeight = 278;
 inline constexpr int32_t kTimerPeriodMs = 200;

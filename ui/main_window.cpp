@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "core/gbk.h"
 #include "ui/qt_form.h"
 
 // Resources of a static library need registering by hand (outside any namespace).
@@ -205,7 +206,7 @@ MainWindow::MainWindow()
       no_keys_(std::make_unique<NoKeys>()),
       keys_(no_keys_.get()) {
   RegisterResources();
-  setWindowTitle(FromUtf8(kMainWindowCaption));
+  setWindowTitle(FromUtf8(core::kWindowCaption));
   setWindowIcon(QIcon(QStringLiteral(":/quorvix-64.png")));
   setFixedSize(kClientWidth, kClientHeight);
   QPalette palette = this->palette();
@@ -311,28 +312,23 @@ void MainWindow::Place(const LayoutRecord& record) {
 }
 
 void MainWindow::Wire(const Binding& binding) {
-  if (!binding.control) return;  // the created event is delivered by start-up
-  const Control control = *binding.control;
   switch (binding.event) {
     case Event::kClicked:
-      if (auto* button = qobject_cast<QPushButton*>(Widget(control))) {
-        connect(button, &QPushButton::clicked, this,
-                [this, control] { DeliverIfRunning(control, Event::kClicked); });
+      if (auto* button = qobject_cast<QPushButton*>(Widget(*binding.control))) {
+        connect(button, &QPushButton::clicked, this, [this, &binding] {
+          if (state_ == State::kRunning) Deliver(*form_, *keys_, binding);
+        });
       }
       break;
     case Event::kTick:
-      connect(timer_, &QTimer::timeout, this, [this, control] { Tick(control); });
+      connect(timer_, &QTimer::timeout, this, [this, &binding] { Tick(binding); });
       break;
     case Event::kCreated:
-      break;
+      break;  // delivered by start-up
   }
 }
 
-void MainWindow::DeliverIfRunning(Control control, Event event) {
-  if (state_ == State::kRunning) Deliver(*form_, *keys_, control, event);
-}
-
-void MainWindow::Tick(Control control) {
+void MainWindow::Tick(const Binding& tick) {
   if (state_ == State::kEnded) return;
   // Armed for the next grid point before the polling runs. Qt never fires a
   // timer from inside that timer's own event, but the restarted timer has a
@@ -346,7 +342,7 @@ void MainWindow::Tick(Control control) {
   // keeps what was pressed for the next tick that runs.
   if (state_ == State::kRunning && nested_ticks_ < kMaxNestedTicks) {
     ++nested_ticks_;
-    Deliver(*form_, *keys_, control, Event::kTick);
+    Deliver(*form_, *keys_, tick);
     --nested_ticks_;
   }
   // Until the next press every tick would find nothing; the press arms the

@@ -85,8 +85,7 @@ class MainWindow final : public QWidget {
   void Create(const LayoutRecord& record);
   void Place(const LayoutRecord& record);
   void Wire(const Binding& binding);
-  void DeliverIfRunning(core::Control control, Event event);
-  void Tick(core::Control control);
+  void Tick(const Binding& tick);
   void ArmTimer();
   int MsToNextTick() const;
 

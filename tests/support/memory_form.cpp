@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/gbk.h"
 #include "ui/layout_table.h"
 
 namespace quorvix::testing {
@@ -11,7 +12,7 @@ std::size_t Index(core::Control control) { return static_cast<std::size_t>(contr
 
 }  // namespace
 
-MemoryForm::MemoryForm() : caption_(ui::kMainWindowCaption) {
+MemoryForm::MemoryForm() : caption_(core::kWindowCaption) {
   for (const ui::LayoutRecord& record : ui::LayoutTable()) {
     if (record.kind == ui::Kind::kEditBox) texts_[Index(record.control)] = record.caption;
     disabled_[Index(record.control)] = record.disabled;

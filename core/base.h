@@ -1,0 +1,10 @@
+// The four number bases of the calculator.
+#pragma once
+
+#include <cstdint>
+
+namespace quorvix::core {
+
+enum class Base : int32_t { kBinary = 2, kOctal = 8, kDecimal = 10, kHexadecimal = 16 };
+
+}  // namespace quorvix::core

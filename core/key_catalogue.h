@@ -1,0 +1,105 @@
+// Every key of the calculator, one row each: what it does, the page of
+// 选择夹1 it lies on, and for the keys the keyboard polls their virtual-key
+// code and polling order. The binding table, the keyboard polling and the
+// key-state layer all read their facts about keys from here.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "core/base.h"
+#include "core/control.h"
+#include "core/form.h"
+#include "core/operation.h"
+
+namespace quorvix::core {
+
+// What a key's procedure does.
+enum class KeyRole : uint8_t {
+  kCharacter,     // appends its character (数字0-数字9, 字母A-字母F)
+  kDecimalPoint,  // 小数点
+  kBackspace,     // 退格
+  kOperator,      // 加号, 减号, 乘号, 除号
+  kClear,         // 清空
+  kEquals,        // 等号
+  kBase,          // 二进制, 八进制, 十进制, 十六进制
+  kPage,          // the four "←" and "→" strips
+};
+
+struct KeyRow {
+  Control control;
+  KeyRole role;
+  char character = 0;          // kCharacter
+  Operation operation = {};    // kOperator
+  Base base = {};              // kBase: the base it switches to
+  int32_t shows_page = 0;      // kPage: the page it shows
+  int32_t page = 0;            // the page of 选择夹1 the key lies on
+  int32_t virtual_key = 0;     // the Windows virtual-key code the tick polls; 0: none
+  int32_t polling_order = 0;   // 1 to 17, the tick's order; 0: not polled
+};
+
+// In the order of the layout table.
+// clang-format off
+inline constexpr std::array<KeyRow, 32> kKeyCatalogue = {{
+    {.control = Control::八进制,   .role = KeyRole::kBase, .base = Base::kOctal,       .page = 1},
+    {.control = Control::十六进制, .role = KeyRole::kBase, .base = Base::kHexadecimal, .page = 1},
+    {.control = Control::十进制,   .role = KeyRole::kBase, .base = Base::kDecimal,     .page = 1},
+    {.control = Control::二进制,   .role = KeyRole::kBase, .base = Base::kBinary,      .page = 1},
+    {.control = Control::字母C, .role = KeyRole::kCharacter, .character = 'C', .page = 1},
+    {.control = Control::字母B, .role = KeyRole::kCharacter, .character = 'B', .page = 1},
+    {.control = Control::字母A, .role = KeyRole::kCharacter, .character = 'A', .page = 1},
+    {.control = Control::字母F, .role = KeyRole::kCharacter, .character = 'F', .page = 1},
+    {.control = Control::字母E, .role = KeyRole::kCharacter, .character = 'E', .page = 1},
+    {.control = Control::字母D, .role = KeyRole::kCharacter, .character = 'D', .page = 1},
+    {.control = Control::按钮22, .role = KeyRole::kPage, .shows_page = 0, .page = 1},
+    {.control = Control::按钮21, .role = KeyRole::kPage, .shows_page = 0, .page = 1},
+    {.control = Control::按钮20, .role = KeyRole::kPage, .shows_page = 1, .page = 0},
+    {.control = Control::按钮19, .role = KeyRole::kPage, .shows_page = 1, .page = 0},
+    {.control = Control::退格, .role = KeyRole::kBackspace, .page = 0, .virtual_key = 0x08, .polling_order = 13},  // VK_BACK
+    {.control = Control::清空, .role = KeyRole::kClear,     .page = 0},
+    {.control = Control::等号, .role = KeyRole::kEquals,    .page = 0, .virtual_key = 0x0D, .polling_order = 16},  // VK_RETURN
+    {.control = Control::除号, .role = KeyRole::kOperator, .operation = Operation::kDivide,   .page = 0, .virtual_key = 0x6F, .polling_order = 15},  // VK_DIVIDE
+    {.control = Control::乘号, .role = KeyRole::kOperator, .operation = Operation::kMultiply, .page = 0, .virtual_key = 0x6A, .polling_order = 11},  // VK_MULTIPLY
+    {.control = Control::减号, .role = KeyRole::kOperator, .operation = Operation::kSubtract, .page = 0, .virtual_key = 0x6D, .polling_order = 14},  // VK_SUBTRACT
+    {.control = Control::加号, .role = KeyRole::kOperator, .operation = Operation::kAdd,      .page = 0, .virtual_key = 0x6B, .polling_order = 12},  // VK_ADD
+    {.control = Control::小数点, .role = KeyRole::kDecimalPoint, .page = 0, .virtual_key = 0x6E, .polling_order = 17},  // VK_DECIMAL
+    {.control = Control::数字0, .role = KeyRole::kCharacter, .character = '0', .page = 0, .virtual_key = 0x60, .polling_order = 1},   // VK_NUMPAD0
+    {.control = Control::数字9, .role = KeyRole::kCharacter, .character = '9', .page = 0, .virtual_key = 0x69, .polling_order = 10},  // VK_NUMPAD9
+    {.control = Control::数字8, .role = KeyRole::kCharacter, .character = '8', .page = 0, .virtual_key = 0x68, .polling_order = 9},  // VK_NUMPAD8
+    {.control = Control::数字7, .role = KeyRole::kCharacter, .character = '7', .page = 0, .virtual_key = 0x67, .polling_order = 8},  // VK_NUMPAD7
+    {.control = Control::数字6, .role = KeyRole::kCharacter, .character = '6', .page = 0, .virtual_key = 0x66, .polling_order = 7},  // VK_NUMPAD6
+    {.control = Control::数字5, .role = KeyRole::kCharacter, .character = '5', .page = 0, .virtual_key = 0x65, .polling_order = 6},  // VK_NUMPAD5
+    {.control = Control::数字4, .role = KeyRole::kCharacter, .character = '4', .page = 0, .virtual_key = 0x64, .polling_order = 5},  // VK_NUMPAD4
+    {.control = Control::数字3, .role = KeyRole::kCharacter, .character = '3', .page = 0, .virtual_key = 0x63, .polling_order = 4},  // VK_NUMPAD3
+    {.control = Control::数字2, .role = KeyRole::kCharacter, .character = '2', .page = 0, .virtual_key = 0x62, .polling_order = 3},  // VK_NUMPAD2
+    {.control = Control::数字1, .role = KeyRole::kCharacter, .character = '1', .page = 0, .virtual_key = 0x61, .polling_order = 2},  // VK_NUMPAD1
+}};
+// clang-format on
+
+// The row of a key; a control that is no key gives nullptr.
+constexpr const KeyRow* FindKey(Control control) {
+  const auto* row = std::find_if(kKeyCatalogue.begin(), kKeyCatalogue.end(),
+                                 [control](const KeyRow& key) { return key.control == control; });
+  return row == kKeyCatalogue.end() ? nullptr : row;
+}
+
+// The row of a control that is a key.
+constexpr const KeyRow& KeyOf(Control control) { return *FindKey(control); }
+
+// The polled keys in polling order: the tick asks for them one after another.
+inline constexpr std::size_t kPolledKeyCount = 17;
+inline constexpr std::array<const KeyRow*, kPolledKeyCount> kPolledKeys = [] {
+  std::array<const KeyRow*, kPolledKeyCount> polled{};
+  for (const KeyRow& key : kKeyCatalogue) {
+    if (key.polling_order > 0) polled[static_cast<std::size_t>(key.polling_order - 1)] = &key;
+  }
+  return polled;
+}();
+static_assert(std::ranges::none_of(kPolledKeys, [](const KeyRow* key) { return key == nullptr; }),
+              "every polling order from 1 to 17 has its key");
+
+// The key's procedure, run to its end on the form.
+void RunKey(Form& form, const KeyRow& key);
+
+}  // namespace quorvix::core
