@@ -5,6 +5,7 @@
 
 #include "core/base_switch.h"
 #include "core/gbk.h"
+#include "core/key_catalogue.h"
 #include "core/keypad_entry.h"
 #include "core/pending_operation.h"
 #include "tests/soak/soak_invariants.h"
@@ -18,40 +19,7 @@ namespace {
 using core::Base;
 using core::Control;
 
-template <char kCharacter>
-void Character(core::Form& form) {
-  core::CharacterKey(form, kCharacter);
-}
-template <core::Operation kOperation>
-void Operator(core::Form& form) {
-  core::OperatorKey(form, kOperation);
-}
-
-// The polled keyboard keys in polling order, with the procedure each runs.
-struct PolledKey {
-  int32_t code;
-  void (*procedure)(core::Form& form);
-};
-constexpr int32_t kBackspaceCode = 0x08;
-constexpr std::array<PolledKey, 17> kPolledKeys = {{
-    {0x60, Character<'0'>},
-    {0x61, Character<'1'>},
-    {0x62, Character<'2'>},
-    {0x63, Character<'3'>},
-    {0x64, Character<'4'>},
-    {0x65, Character<'5'>},
-    {0x66, Character<'6'>},
-    {0x67, Character<'7'>},
-    {0x68, Character<'8'>},
-    {0x69, Character<'9'>},
-    {0x6A, Operator<core::Operation::kMultiply>},
-    {0x6B, Operator<core::Operation::kAdd>},
-    {kBackspaceCode, core::Backspace},
-    {0x6D, Operator<core::Operation::kSubtract>},
-    {0x6F, Operator<core::Operation::kDivide>},
-    {0x0D, core::Equals},
-    {0x6E, core::DecimalPoint},
-}};
+constexpr int32_t kBackspaceCode = core::KeyOf(Control::退格).virtual_key;
 // Keys a tick may find held that run no calculator key.
 constexpr std::array<int32_t, 12> kUnpolledCodes = {
     0x1B /* Escape */, 0x2E /* Delete */, 0x09 /* Tab */,
@@ -96,40 +64,9 @@ constexpr std::array<BaseKeyRow, 4> kBaseKeys = {{
     {Control::十六进制, Base::kHexadecimal, "16"},
 }};
 
-struct CharacterKeyRow {
-  Control key;
-  char character;
-};
-constexpr std::array<CharacterKeyRow, 16> kCharacterKeys = {{
-    {Control::数字0, '0'},
-    {Control::数字1, '1'},
-    {Control::数字2, '2'},
-    {Control::数字3, '3'},
-    {Control::数字4, '4'},
-    {Control::数字5, '5'},
-    {Control::数字6, '6'},
-    {Control::数字7, '7'},
-    {Control::数字8, '8'},
-    {Control::数字9, '9'},
-    {Control::字母A, 'A'},
-    {Control::字母B, 'B'},
-    {Control::字母C, 'C'},
-    {Control::字母D, 'D'},
-    {Control::字母E, 'E'},
-    {Control::字母F, 'F'},
-}};
-
-struct OperatorKeyRow {
-  Control key;
-  int32_t code;
-  std::string_view sign;
-};
-constexpr std::array<OperatorKeyRow, 4> kOperatorKeys = {{
-    {Control::加号, 0, "+"},
-    {Control::减号, 1, "-"},
-    {Control::乘号, 2, core::kTimesSign},
-    {Control::除号, 3, core::kDivideSign},
-}};
+// The indicator's sign for each operation code.
+constexpr std::array<std::string_view, 4> kSigns = {"+", "-", core::kTimesSign,
+                                                    core::kDivideSign};
 
 template <class Row, std::size_t N>
 const Row* RowOf(const std::array<Row, N>& rows, Control key) {
@@ -179,9 +116,9 @@ RandomUser::Event RandomUser::Pick() {
     event.control = keys[static_cast<std::size_t>(Below(static_cast<int>(keys.size())))];
   } else if (roll < 93) {
     event.kind = Kind::kTick;
-    for (const PolledKey& key : kPolledKeys) {
+    for (const core::KeyRow* key : core::kPolledKeys) {
       if (Below(10) == 0) {
-        event.held.emplace_back(key.code, kHeldAnswers[Below(kHeldAnswers.size())]);
+        event.held.emplace_back(key->virtual_key, kHeldAnswers[Below(kHeldAnswers.size())]);
       }
     }
     for (const int32_t code : kUnpolledCodes) {
@@ -322,8 +259,8 @@ std::string RandomUser::ExpectedTick(const Event& event, const FormSnapshot& bef
   if (held(kBackspaceCode)) return {};
   MemoryForm reference;
   Restore(reference, before);
-  for (const PolledKey& key : kPolledKeys) {
-    if (held(key.code)) key.procedure(reference);
+  for (const core::KeyRow* key : core::kPolledKeys) {
+    if (held(key->virtual_key)) core::RunKey(reference, *key);
   }
   Findings findings;
   findings.Only(TakeSnapshot(reference), after, 0,
@@ -344,61 +281,75 @@ std::string RandomUser::ExpectedClick(Control key, const FormSnapshot& before,
     });
   };
 
-  if (key == Control::按钮19 || key == Control::按钮20 || key == Control::按钮21 ||
-      key == Control::按钮22) {
-    const int32_t page = (key == Control::按钮19 || key == Control::按钮20) ? 1 : 0;
-    findings.Check(after.page == page, [&] { return "page " + std::to_string(after.page); });
-    findings.Only(before, after, kPage, "it also");
-  } else if (const CharacterKeyRow* character = RowOf(kCharacterKeys, key)) {
-    findings.DisplayIs(after, before.display == "0" ? text::Text(1, character->character)
-                                                    : before.display + character->character);
-    findings.Only(before, after, kDisplay, "it also");
-  } else if (key == Control::小数点) {
-    findings.DisplayIs(after,
-                       Contains(before.display, '.') ? before.display : before.display + '.');
-    findings.Only(before, after, kDisplay, "it also");
-  } else if (key == Control::退格) {
-    const auto& at_wait_end = wait_end_[static_cast<std::size_t>(depth_)];
-    if (!at_wait_end) return "backspace did not wait with events; ";
-    // Backspace cuts the display as the events during its wait left it.
-    const text::Text& waited = at_wait_end->display;
-    findings.DisplayIs(after, waited.empty() ? waited : waited.substr(0, waited.size() - 1));
-    findings.Only(*at_wait_end, after, kDisplay, "after its wait it also");
-  } else if (const OperatorKeyRow* operation = RowOf(kOperatorKeys, key)) {
-    findings.DisplayIs(after, "0");
-    first_operand_is(before.display);
-    findings.Check(after.sign == operation->sign, [&] { return "编辑框4 " + Quoted(after.sign); });
-    selected_is(operation->code);
-    findings.Only(before, after, kDisplay | kFirstOperand | kSign | kSelectedIndex, "it also");
-  } else if (key == Control::清空) {
-    findings.DisplayIs(after, "0");
-    first_operand_is("");
-    selected_is(-1);
-    findings.Only(before, after, kDisplay | kFirstOperand | kSelectedIndex, "it also");
-  } else if (key == Control::等号) {
-    findings.Only(before, after, before.selected_index == -1 ? 0u : kDisplay,
-                  before.selected_index == -1 ? "with nothing pending it" : "it also");
-  } else if (const BaseKeyRow* base = RowOf(kBaseKeys, key)) {
-    if (Contains(before.display, '.')) {
-      findings.Check(after.caption == core::kPointPresent,
-                     [&] { return "refused, but the caption is " + Quoted(after.caption); });
-      findings.Only(before, after, kCaption, "refused, it also");
-    } else if (!CompletesSwitch(*base, before)) {
-      findings.Only(before, after, 0, "without an old base to convert from it");
-    } else {
-      first_operand_is(before.display);
-      findings.Check(after.base_text == base->text,
-                     [&] { return "编辑框3 " + Quoted(after.base_text); });
-      findings.Check(after.caption == core::kWindowCaption,
-                     [&] { return "caption " + Quoted(after.caption); });
-      findings.Check(after.disabled[static_cast<std::size_t>(key)],
-                     [] { return std::string("the pressed base key is enabled"); });
-      if (before.display == "0") findings.DisplayIs(after, "0");
-      findings.Only(before, after, kDisplay | kFirstOperand | kBaseText | kDisabled | kCaption,
-                    "it also");
+  const core::KeyRow* row = core::FindKey(key);
+  if (row == nullptr) return "a click on a key the soak does not know; ";
+  switch (row->role) {
+    case core::KeyRole::kPage:
+      findings.Check(after.page == row->shows_page,
+                     [&] { return "page " + std::to_string(after.page); });
+      findings.Only(before, after, kPage, "it also");
+      break;
+    case core::KeyRole::kCharacter:
+      findings.DisplayIs(after, before.display == "0" ? text::Text(1, row->character)
+                                                      : before.display + row->character);
+      findings.Only(before, after, kDisplay, "it also");
+      break;
+    case core::KeyRole::kDecimalPoint:
+      findings.DisplayIs(after,
+                         Contains(before.display, '.') ? before.display : before.display + '.');
+      findings.Only(before, after, kDisplay, "it also");
+      break;
+    case core::KeyRole::kBackspace: {
+      const auto& at_wait_end = wait_end_[static_cast<std::size_t>(depth_)];
+      if (!at_wait_end) return "backspace did not wait with events; ";
+      // Backspace cuts the display as the events during its wait left it.
+      const text::Text& waited = at_wait_end->display;
+      findings.DisplayIs(after, waited.empty() ? waited : waited.substr(0, waited.size() - 1));
+      findings.Only(*at_wait_end, after, kDisplay, "after its wait it also");
+      break;
     }
-  } else {
-    return "a click on a key the soak does not know; ";
+    case core::KeyRole::kOperator: {
+      const auto code = static_cast<int32_t>(row->operation);
+      findings.DisplayIs(after, "0");
+      first_operand_is(before.display);
+      findings.Check(after.sign == kSigns[static_cast<std::size_t>(code)],
+                     [&] { return "编辑框4 " + Quoted(after.sign); });
+      selected_is(code);
+      findings.Only(before, after, kDisplay | kFirstOperand | kSign | kSelectedIndex, "it also");
+      break;
+    }
+    case core::KeyRole::kClear:
+      findings.DisplayIs(after, "0");
+      first_operand_is("");
+      selected_is(-1);
+      findings.Only(before, after, kDisplay | kFirstOperand | kSelectedIndex, "it also");
+      break;
+    case core::KeyRole::kEquals:
+      findings.Only(before, after, before.selected_index == -1 ? 0u : kDisplay,
+                    before.selected_index == -1 ? "with nothing pending it" : "it also");
+      break;
+    case core::KeyRole::kBase: {
+      const BaseKeyRow& base = *RowOf(kBaseKeys, key);
+      if (Contains(before.display, '.')) {
+        findings.Check(after.caption == core::kPointPresent,
+                       [&] { return "refused, but the caption is " + Quoted(after.caption); });
+        findings.Only(before, after, kCaption, "refused, it also");
+      } else if (!CompletesSwitch(base, before)) {
+        findings.Only(before, after, 0, "without an old base to convert from it");
+      } else {
+        first_operand_is(before.display);
+        findings.Check(after.base_text == base.text,
+                       [&] { return "编辑框3 " + Quoted(after.base_text); });
+        findings.Check(after.caption == core::kWindowCaption,
+                       [&] { return "caption " + Quoted(after.caption); });
+        findings.Check(after.disabled[static_cast<std::size_t>(key)],
+                       [] { return std::string("the pressed base key is enabled"); });
+        if (before.display == "0") findings.DisplayIs(after, "0");
+        findings.Only(before, after, kDisplay | kFirstOperand | kBaseText | kDisabled | kCaption,
+                      "it also");
+      }
+      break;
+    }
   }
   return findings.Take();
 }
