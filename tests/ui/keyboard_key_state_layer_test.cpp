@@ -16,13 +16,18 @@
 #include <string>
 #include <vector>
 
+#include "core/key_catalogue.h"
 #include "ui/key_state_layer.h"
 
 namespace quorvix::ui {
 namespace {
 
-constexpr int32_t kNumpad1 = 0x61;
-constexpr int32_t kNumpad5 = 0x65;
+using core::Control;
+
+constexpr int32_t VirtualKey(Control key) { return core::KeyOf(key).virtual_key; }
+
+constexpr int32_t kNumpad1 = VirtualKey(Control::数字1);
+constexpr int32_t kNumpad5 = VirtualKey(Control::数字5);
 
 // The calculator's control kinds on one top-level window, and a second
 // window that can take the activation away from it.
@@ -98,20 +103,21 @@ TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
   std::vector<Case> cases;
   for (int digit = 0; digit <= 9; ++digit) {
     const auto key = static_cast<Qt::Key>(Qt::Key_0 + digit);
-    cases.push_back({"keypad " + std::to_string(digit), key, keypad, {0x60 + digit}});
+    cases.push_back(
+        {"keypad " + std::to_string(digit), key, keypad, {VirtualKey(core::DigitKey(digit))}});
     cases.push_back({"digit row " + std::to_string(digit), key, Qt::NoModifier, {}});
   }
   const std::vector<Case> others = {
-      {"keypad multiply", Qt::Key_Asterisk, keypad, {0x6A}},
-      {"keypad add", Qt::Key_Plus, keypad, {0x6B}},
-      {"keypad subtract", Qt::Key_Minus, keypad, {0x6D}},
-      {"keypad decimal", Qt::Key_Period, keypad, {0x6E}},
-      {"keypad divide", Qt::Key_Slash, keypad, {0x6F}},
-      {"keypad Enter", Qt::Key_Enter, keypad, {0x0D}},
-      {"Return", Qt::Key_Return, Qt::NoModifier, {0x0D}},
-      {"Backspace", Qt::Key_Backspace, Qt::NoModifier, {0x08}},
-      {"Shift+Backspace", Qt::Key_Backspace, Qt::ShiftModifier, {0x08}},
-      {"Ctrl+keypad 5", Qt::Key_5, keypad | Qt::ControlModifier, {0x65}},
+      {"keypad multiply", Qt::Key_Asterisk, keypad, {VirtualKey(Control::乘号)}},
+      {"keypad add", Qt::Key_Plus, keypad, {VirtualKey(Control::加号)}},
+      {"keypad subtract", Qt::Key_Minus, keypad, {VirtualKey(Control::减号)}},
+      {"keypad decimal", Qt::Key_Period, keypad, {VirtualKey(Control::小数点)}},
+      {"keypad divide", Qt::Key_Slash, keypad, {VirtualKey(Control::除号)}},
+      {"keypad Enter", Qt::Key_Enter, keypad, {VirtualKey(Control::等号)}},
+      {"Return", Qt::Key_Return, Qt::NoModifier, {VirtualKey(Control::等号)}},
+      {"Backspace", Qt::Key_Backspace, Qt::NoModifier, {VirtualKey(Control::退格)}},
+      {"Shift+Backspace", Qt::Key_Backspace, Qt::ShiftModifier, {VirtualKey(Control::退格)}},
+      {"Ctrl+keypad 5", Qt::Key_5, keypad | Qt::ControlModifier, {kNumpad5}},
       {"main plus", Qt::Key_Plus, Qt::ShiftModifier, {}},
       {"main minus", Qt::Key_Minus, Qt::NoModifier, {}},
       {"main asterisk", Qt::Key_Asterisk, Qt::ShiftModifier, {}},
@@ -236,7 +242,7 @@ TEST_F(KeyStateLayerTest, NoFocusedControlHidesAKeyFromTheLayer) {
     }
     QTest::keyPress(window_.windowHandle(), Qt::Key_Backspace);
     QTest::keyRelease(window_.windowHandle(), Qt::Key_Backspace);
-    EXPECT_EQ(Answering(), std::vector<int32_t>{0x08});
+    EXPECT_EQ(Answering(), std::vector<int32_t>{VirtualKey(Control::退格)});
     EXPECT_EQ(Answering(), std::vector<int32_t>{});
   }
 }
@@ -248,7 +254,8 @@ TEST_F(KeyStateLayerTest, KeysStillReachTheFocusedControl) {
   Tap(Qt::Key_Period, Qt::KeypadModifier);
   Tap(Qt::Key_Backspace, Qt::NoModifier);
   EXPECT_EQ(edit_->text(), "105") << "typed into the box as without the layer";
-  EXPECT_EQ(Answering(), (std::vector<int32_t>{0x08, 0x65, 0x6E}));
+  EXPECT_EQ(Answering(), (std::vector<int32_t>{VirtualKey(Control::退格), kNumpad5,
+                                               VirtualKey(Control::小数点)}));
 
   combo_->setFocus();
   combo_->setCurrentIndex(0);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/control.h"
+#include "core/key_catalogue.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/key_state_layer.h"
 #include "ui/main_window.h"
@@ -36,8 +37,11 @@ constexpr int kReachMs = 3000;
 // A tick runs on its grid point, or late by less than half a period: later
 // than that only on a machine so loaded that the test says nothing.
 constexpr int64_t kLateMs = kTimerPeriodMs / 2;
-constexpr int32_t kFirstRow = 0x60;  // VK_NUMPAD0: a tick begins with its query
-constexpr int32_t kLastRow = 0x6E;   // VK_DECIMAL: and ends with this one
+// A tick begins with the query of its first row and ends with its last.
+constexpr int32_t kFirstRow = core::kPolledKeys.front()->virtual_key;
+constexpr int32_t kLastRow = core::kPolledKeys.back()->virtual_key;
+
+constexpr int32_t VirtualKey(core::Control key) { return core::KeyOf(key).virtual_key; }
 
 // Where a time since 时钟1 started lies on the grid of ticks.
 int64_t GridPoint(int64_t ms) { return ms / kTimerPeriodMs; }
@@ -202,24 +206,26 @@ TEST_F(KeyboardMainWindowTest, TickDueDuringBackspaceWaitRunsWholeInsideIt) {
     int32_t GetAsyncKeyState(int32_t virtual_key) override {
       asked.push_back(virtual_key);
       const bool first_tick = asked.size() <= 13;
-      const bool reported =
-          virtual_key == 0x61 || virtual_key == 0x62 || virtual_key == 0x63 || virtual_key == 0x08;
+      const bool reported = virtual_key == VirtualKey(Control::数字1) ||
+                            virtual_key == VirtualKey(Control::数字2) ||
+                            virtual_key == VirtualKey(Control::数字3) ||
+                            virtual_key == VirtualKey(Control::退格);
       return first_tick && reported ? 0x8000 : 0;
     }
     std::vector<int32_t> asked;
   };
-  constexpr std::array<int32_t, 17> kOrder = {0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68,
-                                              0x69, 0x6A, 0x6B, 0x08, 0x6D, 0x6F, 0x0D, 0x6E};
+  std::vector<int32_t> order;
+  for (const core::KeyRow* key : core::kPolledKeys) order.push_back(key->virtual_key);
   FirstTickKeys keys;
   window_.SetKeyState(&keys);
-  ASSERT_TRUE(testing::ProcessEventsUntil([&] { return keys.asked.size() >= 3 * kOrder.size(); }));
+  ASSERT_TRUE(testing::ProcessEventsUntil([&] { return keys.asked.size() >= 3 * order.size(); }));
   window_.SetKeyState(&layer_);
 
   // Rows 1 to 13 of the first tick, then a whole tick inside backspace's wait;
   // the first tick goes on with row 14 only after the wait.
   const std::vector<int32_t> asked(keys.asked.begin(), keys.asked.begin() + 30);
-  std::vector<int32_t> expected(kOrder.begin(), kOrder.begin() + 13);
-  expected.insert(expected.end(), kOrder.begin(), kOrder.end());
+  std::vector<int32_t> expected(order.begin(), order.begin() + 13);
+  expected.insert(expected.end(), order.begin(), order.end());
   EXPECT_EQ(asked, expected);
   EXPECT_EQ(Display(), "12") << "3 entered, then removed by the backspace";
 }
@@ -231,11 +237,11 @@ TEST_F(KeyboardMainWindowTest, HeldBackspaceNestsTicksOnlyToABoundedDepth) {
   class HeldBackspace : public KeyState {
    public:
     int32_t GetAsyncKeyState(int32_t virtual_key) override {
-      if (virtual_key == 0x60) deepest = std::max(deepest, ++depth);
+      if (virtual_key == kFirstRow) deepest = std::max(deepest, ++depth);
       // Unguarded, the nesting would never end: let go well past the bound.
       if (depth > 2 * MainWindow::kMaxNestedTicks) held = false;
-      if (virtual_key == 0x6E) --depth;
-      return virtual_key == 0x08 && held ? 0x8000 : 0;
+      if (virtual_key == kLastRow) --depth;
+      return virtual_key == VirtualKey(Control::退格) && held ? 0x8000 : 0;
     }
     int32_t depth = 0;
     int32_t deepest = 0;
@@ -265,7 +271,8 @@ TEST_F(KeyboardMainWindowTest, TicksFallOnTheGridAndPointsMissedWhileBusyComeAsO
       const int64_t now = window_.MsSinceTimerStart();
       if (virtual_key == kFirstRow) starts.push_back(now);
       if (virtual_key == kLastRow) ends.push_back(now);
-      const bool busy = starts.size() == 3 && virtual_key >= 0x61 && virtual_key <= 0x65;
+      const bool busy = starts.size() == 3 && virtual_key >= VirtualKey(Control::数字1) &&
+                        virtual_key <= VirtualKey(Control::数字5);
       return busy ? 0x8000 : 0;
     }
     std::vector<int64_t> starts;  // ms since 时钟1 started
