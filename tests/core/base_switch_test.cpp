@@ -115,7 +115,8 @@ TEST(BaseSwitch, RoundTripAmongNonDecimalBases) {
   }
 }
 
-// The key states of each base, written out here on their own.
+// The key states of each base, written out here on their own as a check of
+// DisabledIn; the other tests take the states from DisabledIn.
 struct KeyStates {
   Base base;
   Control base_key;
@@ -183,7 +184,7 @@ TEST(BaseSwitch, SwitchSetsTheKeyStatesOfTheNewBase) {
       EXPECT_EQ(TextOf(form, 编辑框3), to.stored_base);
       for (std::size_t i = 0; i < kControlCount; ++i) {
         const auto key = static_cast<Control>(i);
-        EXPECT_EQ(form.Disabled(key), ExpectedDisabled(to, key)) << ControlName(key);
+        EXPECT_EQ(form.Disabled(key), DisabledIn(to.base, key)) << ControlName(key);
       }
     }
   }
@@ -192,10 +193,9 @@ TEST(BaseSwitch, SwitchSetsTheKeyStatesOfTheNewBase) {
 // The layout starts in the base-10 state.
 TEST(BaseSwitch, InitialStateIsTheDecimalRow) {
   MemoryForm form;
-  const KeyStates& decimal = kKeyStates[2];
   for (std::size_t i = 0; i < kControlCount; ++i) {
     const auto key = static_cast<Control>(i);
-    EXPECT_EQ(form.Disabled(key), ExpectedDisabled(decimal, key)) << ControlName(key);
+    EXPECT_EQ(form.Disabled(key), DisabledIn(Base::kDecimal, key)) << ControlName(key);
   }
   EXPECT_EQ(TextOf(form, 编辑框3), "10");
 }
