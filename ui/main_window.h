@@ -20,6 +20,7 @@
 #include "core/control.h"
 #include "core/form.h"
 #include "ui/binding_table.h"
+#include "ui/control_widgets.h"
 #include "ui/key_state.h"
 #include "ui/layout_table.h"
 
@@ -32,7 +33,7 @@ namespace quorvix::ui {
 inline constexpr int kClientWidth = kOuterWidth;
 inline constexpr int kClientHeight = kOuterHeight;
 
-class MainWindow final : public QWidget {
+class MainWindow final : public QWidget, public ControlWidgets {
  public:
   // How deep ticks may nest inside backspace's wait: far beyond anything a
   // hand on the keypad reaches, far below what the stack holds.
@@ -43,7 +44,7 @@ class MainWindow final : public QWidget {
   ~MainWindow() override;
 
   // The widget of a control; nullptr for 时钟1, which is no widget.
-  QWidget* Widget(core::Control control) const;
+  QWidget* Widget(core::Control control) const override;
   // 时钟1: a single-shot timer, active while the next grid point is due.
   QTimer* Timer() const { return timer_; }
   // Milliseconds since 时钟1 started; ticks fall due at its multiples of the
@@ -65,8 +66,9 @@ class MainWindow final : public QWidget {
   // The shown page of 选择夹1. ShowPage clamps to 0..1, shows the controls of
   // that page and hides the other page's, leaving disabled states and the
   // keyboard focus as they are.
-  int32_t CurrentPage() const { return page_; }
-  void ShowPage(int32_t page);
+  int32_t CurrentPage() const override { return page_; }
+  void ShowPage(int32_t page) override;
+  QWidget& Window() override { return *this; }
 
   // Centres the window on the primary screen, shows it and starts delivering
   // clicks and ticks.

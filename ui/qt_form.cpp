@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QWidget>
 #include <algorithm>
 
 #include "ui/gbk_codec.h"
-#include "ui/main_window.h"
 #include "ui/waits.h"
 
 namespace quorvix::ui {
@@ -17,47 +17,47 @@ constexpr int32_t kLastItem = 3;  // 组合框1 holds "+", "-", "*", "/"
 
 }  // namespace
 
-QtForm::QtForm(MainWindow& window) : window_(window) {}
+QtForm::QtForm(ControlWidgets& widgets) : widgets_(widgets) {}
 
 text::Text QtForm::Text(Control box) const {
-  const auto* edit = qobject_cast<const QLineEdit*>(window_.Widget(box));
+  const auto* edit = qobject_cast<const QLineEdit*>(widgets_.Widget(box));
   if (edit == nullptr) return {};
   return ToGbk(edit->text());
 }
 
 void QtForm::SetText(Control box, std::string_view text) {
-  if (auto* edit = qobject_cast<QLineEdit*>(window_.Widget(box))) edit->setText(FromGbk(text));
+  if (auto* edit = qobject_cast<QLineEdit*>(widgets_.Widget(box))) edit->setText(FromGbk(text));
 }
 
 bool QtForm::Disabled(Control control) const {
-  if (const QWidget* widget = window_.Widget(control)) return !widget->isEnabled();
+  if (const QWidget* widget = widgets_.Widget(control)) return !widget->isEnabled();
   return flag_only_disabled_[static_cast<std::size_t>(control)];
 }
 
 void QtForm::SetDisabled(Control control, bool disabled) {
-  if (QWidget* widget = window_.Widget(control)) {
+  if (QWidget* widget = widgets_.Widget(control)) {
     widget->setEnabled(!disabled);
   } else {
     flag_only_disabled_[static_cast<std::size_t>(control)] = disabled;
   }
 }
 
-int32_t QtForm::CurrentPage() const { return window_.CurrentPage(); }
+int32_t QtForm::CurrentPage() const { return widgets_.CurrentPage(); }
 
-void QtForm::SetCurrentPage(int32_t page) { window_.ShowPage(page); }
+void QtForm::SetCurrentPage(int32_t page) { widgets_.ShowPage(page); }
 
 int32_t QtForm::SelectedIndex() const {
-  return static_cast<QComboBox*>(window_.Widget(Control::组合框1))->currentIndex();
+  return static_cast<QComboBox*>(widgets_.Widget(Control::组合框1))->currentIndex();
 }
 
 void QtForm::SetSelectedIndex(int32_t index) {
-  static_cast<QComboBox*>(window_.Widget(Control::组合框1))
+  static_cast<QComboBox*>(widgets_.Widget(Control::组合框1))
       ->setCurrentIndex(std::clamp(index, -1, kLastItem));
 }
 
-text::Text QtForm::Caption() const { return ToGbk(window_.windowTitle()); }
+text::Text QtForm::Caption() const { return ToGbk(widgets_.Window().windowTitle()); }
 
-void QtForm::SetCaption(std::string_view caption) { window_.setWindowTitle(FromGbk(caption)); }
+void QtForm::SetCaption(std::string_view caption) { widgets_.Window().setWindowTitle(FromGbk(caption)); }
 
 void QtForm::Delay(int32_t milliseconds) { ui::Delay(milliseconds); }
 

@@ -6,14 +6,13 @@
 #include <array>
 
 #include "core/form.h"
+#include "ui/control_widgets.h"
 
 namespace quorvix::ui {
 
-class MainWindow;
-
 class QtForm final : public core::Form {
  public:
-  explicit QtForm(MainWindow& window);
+  explicit QtForm(ControlWidgets& widgets);
 
   // Text of an edit box, as GBK bytes; any other control has the empty text
   // and ignores writes.
@@ -32,7 +31,7 @@ class QtForm final : public core::Form {
   void DelayWithEvents(int32_t milliseconds) override;
 
  private:
-  MainWindow& window_;
+  ControlWidgets& widgets_;
   std::array<bool, core::kControlCount> flag_only_disabled_{};
 };
 
