@@ -30,13 +30,13 @@ enum class KeyRole : uint8_t {
 struct KeyRow {
   Control control;
   KeyRole role;
-  char character = 0;          // kCharacter
-  Operation operation = {};    // kOperator
-  Base base = {};              // kBase: the base it switches to
-  int32_t shows_page = 0;      // kPage: the page it shows
-  int32_t page = 0;            // the page of 选择夹1 the key lies on
-  int32_t virtual_key = 0;     // the Windows virtual-key code the tick polls; 0: none
-  int32_t polling_order = 0;   // 1 to 17, the tick's order; 0: not polled
+  char character = 0;         // kCharacter
+  Operation operation = {};   // kOperator
+  Base base = {};             // kBase: the base it switches to
+  int32_t shows_page = 0;     // kPage: the page it shows
+  int32_t page = 0;           // the page of 选择夹1 the key lies on
+  int32_t virtual_key = 0;    // the Windows virtual-key code the tick polls; 0: none
+  int32_t polling_order = 0;  // 1 to 17, the tick's order; 0: not polled
 };
 
 // In the order of the layout table.

@@ -19,7 +19,7 @@ enum class Event { kCreated, kClicked, kTick };
 struct Binding {
   std::optional<core::Control> control;  // nullopt: the main window
   Event event;
-  const core::KeyRow* key = nullptr;     // the clicked key
+  const core::KeyRow* key = nullptr;  // the clicked key
 };
 
 std::span<const Binding> BindingTable();

@@ -57,7 +57,9 @@ void QtForm::SetSelectedIndex(int32_t index) {
 
 text::Text QtForm::Caption() const { return ToGbk(widgets_.Window().windowTitle()); }
 
-void QtForm::SetCaption(std::string_view caption) { widgets_.Window().setWindowTitle(FromGbk(caption)); }
+void QtForm::SetCaption(std::string_view caption) {
+  widgets_.Window().setWindowTitle(FromGbk(caption));
+}
 
 void QtForm::Delay(int32_t milliseconds) { ui::Delay(milliseconds); }
 

@@ -7,21 +7,21 @@
 
 #include "core/gbk.h"
 #include "core/keypad_entry.h"
-#include "tests/core/form_state.h"
 #include "tests/core/press.h"
 #include "tests/core/sample_values.h"
+#include "tests/support/form_snapshot.h"
 #include "tests/support/memory_form.h"
 
 namespace quorvix::core {
 namespace {
 
 using enum Control;
-using testing::Difference;
+using testing::CaptionOf;
 using testing::MemoryForm;
 using testing::Press;
-using testing::CaptionOf;
-using testing::Snapshot;
+using testing::TakeSnapshot;
 using testing::TextOf;
+using testing::UnexpectedChanges;
 
 // The keys reach the base from the initial base 10, type the display, and
 // press the base key; the display is checked in the new base.
@@ -215,11 +215,11 @@ TEST(BaseSwitch, DisplayWithPointIsRefused) {
     SCOPED_TRACE(c.name);
     MemoryForm form;
     Press(form, c.setup);
-    const testing::FormState before = Snapshot(form);
+    const testing::FormSnapshot before = TakeSnapshot(form);
     Press(form, {c.key});
-    testing::FormState expected = before;
-    expected.caption = std::string(kPointPresent);
-    EXPECT_EQ(Difference(expected, Snapshot(form)), "");
+    testing::FormSnapshot expected = before;
+    expected.caption = text::Text(kPointPresent);
+    EXPECT_EQ(UnexpectedChanges(expected, TakeSnapshot(form)), "");
   }
 }
 
@@ -228,12 +228,12 @@ TEST(BaseSwitch, PointFromTheKeyboardIsRefused) {
   MemoryForm form;
   Press(form, {十六进制, 字母A});
   DecimalPoint(form);
-  const testing::FormState before = Snapshot(form);
+  const testing::FormSnapshot before = TakeSnapshot(form);
   Press(form, {十进制});
   EXPECT_EQ(CaptionOf(form), kPointPresent);
-  testing::FormState expected = before;
-  expected.caption = std::string(kPointPresent);
-  EXPECT_EQ(Difference(expected, Snapshot(form)), "");
+  testing::FormSnapshot expected = before;
+  expected.caption = text::Text(kPointPresent);
+  EXPECT_EQ(UnexpectedChanges(expected, TakeSnapshot(form)), "");
 }
 
 // The message stays through other keys and goes with the next completed switch.
@@ -265,9 +265,9 @@ TEST(BaseSwitch, UnmatchedStoredBaseChangesNothing) {
     form.SetText(编辑框1, "123");
     form.SetText(编辑框3, c.stored_base);
     form.SetCaption("other");
-    const testing::FormState before = Snapshot(form);
+    const testing::FormSnapshot before = TakeSnapshot(form);
     SwitchBase(form, c.key);
-    EXPECT_EQ(Difference(before, Snapshot(form)), "");
+    EXPECT_EQ(UnexpectedChanges(before, TakeSnapshot(form)), "");
   }
 }
 
@@ -301,9 +301,9 @@ TEST(BaseSwitch, CurrentBaseKeyDeliversNothing) {
     Press(form, {states.base_key, 数字1, 数字1});
     form.SetText(编辑框3, states.base == Base::kDecimal ? "16" : "10");
     form.SetCaption("other");
-    const testing::FormState before = Snapshot(form);
+    const testing::FormSnapshot before = TakeSnapshot(form);
     Press(form, {states.base_key});
-    EXPECT_EQ(Difference(before, Snapshot(form)), "");
+    EXPECT_EQ(UnexpectedChanges(before, TakeSnapshot(form)), "");
   }
 }
 

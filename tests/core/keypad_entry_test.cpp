@@ -7,6 +7,7 @@
 
 #include "core/base_switch.h"
 #include "tests/core/press.h"
+#include "tests/support/form_snapshot.h"
 #include "tests/support/memory_form.h"
 
 namespace quorvix::core {
@@ -16,10 +17,7 @@ using enum Control;
 using testing::MemoryForm;
 using testing::Press;
 
-std::string Display(const Form& form) {
-  const text::Text display = form.Text(编辑框1);
-  return std::string(display.begin(), display.end());
-}
+std::string Display(const Form& form) { return testing::TextOf(form, 编辑框1); }
 
 TEST(KeypadEntry, KeysEditTheDisplay) {
   struct Case {

@@ -8,19 +8,19 @@
 #include "core/base_switch.h"
 #include "core/gbk.h"
 #include "core/keypad_entry.h"
-#include "tests/core/form_state.h"
 #include "tests/core/press.h"
+#include "tests/support/form_snapshot.h"
 #include "tests/support/memory_form.h"
 
 namespace quorvix::core {
 namespace {
 
 using enum Control;
-using testing::Difference;
 using testing::MemoryForm;
 using testing::Press;
-using testing::Snapshot;
+using testing::TakeSnapshot;
 using testing::TextOf;
+using testing::UnexpectedChanges;
 
 const std::string kTimes(kTimesSign);
 const std::string kDivide(kDivideSign);
@@ -212,9 +212,9 @@ TEST(Equals, NothingPendingChangesNothing) {
     SCOPED_TRACE(c.name);
     MemoryForm form;
     Press(form, c.keys);
-    const testing::FormState before = Snapshot(form);
+    const testing::FormSnapshot before = TakeSnapshot(form);
     Press(form, {等号, 等号});
-    EXPECT_EQ(Difference(before, Snapshot(form)), "");
+    EXPECT_EQ(UnexpectedChanges(before, TakeSnapshot(form)), "");
   }
 }
 

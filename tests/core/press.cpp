@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "tests/support/no_keys.h"
 #include "ui/binding_table.h"
 
 namespace quorvix::testing {

@@ -10,15 +10,8 @@
 
 #include "core/control.h"
 #include "core/form.h"
-#include "ui/key_state.h"
 
 namespace quorvix::testing {
-
-// A keyboard on which no key is ever down.
-class NoKeysDown : public ui::KeyState {
- public:
-  int32_t GetAsyncKeyState(int32_t) override { return 0; }
-};
 
 // Clicks the keys in order; each click runs to its end before the next.
 void Press(core::Form& form, std::span<const core::Control> keys);

@@ -10,11 +10,12 @@
 #include <string>
 
 #include "tests/core/sample_values.h"
+#include "tests/support/texts.h"
 
 namespace quorvix::core {
 namespace {
 
-std::string Str(const text::Text& text) { return std::string(text.begin(), text.end()); }
+using testing::Plain;
 
 // An independent reference: the exact digits of a non-negative value,
 // upper-case, with 0 as the empty text.
@@ -56,9 +57,9 @@ TEST(ValueToDigits, WorkedExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("value " + std::to_string(c.value));
-    EXPECT_EQ(Str(DecimalToBinary(static_cast<int32_t>(c.value))), c.binary);
-    EXPECT_EQ(Str(DecimalToOctal(c.value)), c.octal);
-    EXPECT_EQ(Str(DecimalToHex(c.value)), c.hex);
+    EXPECT_EQ(Plain(DecimalToBinary(static_cast<int32_t>(c.value))), c.binary);
+    EXPECT_EQ(Plain(DecimalToOctal(c.value)), c.octal);
+    EXPECT_EQ(Plain(DecimalToHex(c.value)), c.hex);
   }
 }
 
@@ -82,10 +83,10 @@ TEST(ValueToDigits, NegativeValuesAsTwosComplement) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (!c.binary.empty()) {
-      EXPECT_EQ(Str(DecimalToBinary(static_cast<int32_t>(c.value))), c.binary);
+      EXPECT_EQ(Plain(DecimalToBinary(static_cast<int32_t>(c.value))), c.binary);
     }
-    EXPECT_EQ(Str(DecimalToOctal(c.value)), c.octal);
-    EXPECT_EQ(Str(DecimalToHex(c.value)), c.hex);
+    EXPECT_EQ(Plain(DecimalToOctal(c.value)), c.octal);
+    EXPECT_EQ(Plain(DecimalToHex(c.value)), c.hex);
   }
 }
 
@@ -103,10 +104,10 @@ TEST(ValueToDigits, ExactBelowTwoTo53AgainstReference) {
   for (int64_t value : values) {
     SCOPED_TRACE("value " + std::to_string(value));
     const auto pattern = static_cast<uint64_t>(value);
-    ASSERT_EQ(Str(DecimalToOctal(value)), ReferenceDigits(pattern, 8));
-    ASSERT_EQ(Str(DecimalToHex(value)), ReferenceDigits(pattern, 16));
+    ASSERT_EQ(Plain(DecimalToOctal(value)), ReferenceDigits(pattern, 8));
+    ASSERT_EQ(Plain(DecimalToHex(value)), ReferenceDigits(pattern, 16));
     if (value <= std::numeric_limits<int32_t>::max()) {
-      ASSERT_EQ(Str(DecimalToBinary(static_cast<int32_t>(value))), ReferenceDigits(pattern, 2));
+      ASSERT_EQ(Plain(DecimalToBinary(static_cast<int32_t>(value))), ReferenceDigits(pattern, 2));
     }
   }
 }
@@ -125,8 +126,8 @@ TEST(ValueToDigits, LargeValuesFollowTheDoubleArithmetic) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Str(DecimalToOctal(c.value)), c.octal);
-    EXPECT_EQ(Str(DecimalToHex(c.value)), c.hex);
+    EXPECT_EQ(Plain(DecimalToOctal(c.value)), c.octal);
+    EXPECT_EQ(Plain(DecimalToHex(c.value)), c.hex);
   }
 }
 
@@ -211,7 +212,7 @@ TEST(StripLeadingZeros, Cases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("digits \"" + c.digits + "\"");
-    EXPECT_EQ(Str(StripLeadingZeros(c.digits)), c.stripped);
+    EXPECT_EQ(Plain(StripLeadingZeros(c.digits)), c.stripped);
   }
 }
 

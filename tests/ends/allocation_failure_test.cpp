@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/soak/form_snapshot.h"
+#include "tests/support/form_snapshot.h"
 #include "tests/ui/error_box_check.h"
 #include "tests/ui/window_test_support.h"
 #include "text/allocator.h"

@@ -10,6 +10,7 @@
 #include "core/pending_operation.h"
 #include "tests/soak/soak_invariants.h"
 #include "tests/support/memory_form.h"
+#include "tests/support/texts.h"
 #include "ui/binding_table.h"
 #include "ui/layout_table.h"
 
@@ -65,8 +66,7 @@ constexpr std::array<BaseKeyRow, 4> kBaseKeys = {{
 }};
 
 // The indicator's sign for each operation code.
-constexpr std::array<std::string_view, 4> kSigns = {"+", "-", core::kTimesSign,
-                                                    core::kDivideSign};
+constexpr std::array<std::string_view, 4> kSigns = {"+", "-", core::kTimesSign, core::kDivideSign};
 
 template <class Row, std::size_t N>
 const Row* RowOf(const std::array<Row, N>& rows, Control key) {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "core/control.h"
-#include "tests/soak/form_snapshot.h"
 #include "tests/soak/soak_form.h"
+#include "tests/support/form_snapshot.h"
 #include "ui/key_state.h"
 
 namespace quorvix::testing {

@@ -6,6 +6,7 @@
 
 #include "core/base_switch.h"
 #include "core/gbk.h"
+#include "tests/support/texts.h"
 
 namespace quorvix::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/soak/form_snapshot.h"
+#include "tests/support/form_snapshot.h"
 
 namespace quorvix::testing {
 

@@ -22,7 +22,9 @@ MemoryForm::MemoryForm() : caption_(core::kWindowCaption) {
 text::Text MemoryForm::Text(core::Control box) const { return texts_[Index(box)]; }
 void MemoryForm::SetText(core::Control box, std::string_view text) { texts_[Index(box)] = text; }
 bool MemoryForm::Disabled(core::Control control) const { return disabled_[Index(control)]; }
-void MemoryForm::SetDisabled(core::Control control, bool disabled) { disabled_[Index(control)] = disabled; }
+void MemoryForm::SetDisabled(core::Control control, bool disabled) {
+  disabled_[Index(control)] = disabled;
+}
 int32_t MemoryForm::CurrentPage() const { return page_; }
 void MemoryForm::SetCurrentPage(int32_t page) { page_ = std::clamp(page, 0, 1); }
 int32_t MemoryForm::SelectedIndex() const { return selected_index_; }

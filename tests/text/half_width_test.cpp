@@ -9,8 +9,8 @@
 namespace quorvix::text {
 namespace {
 
-using testing::Escaped;
 using testing::Plain;
+using testing::Quoted;
 
 TEST(ToHalfWidth, Table) {
   struct Case {
@@ -50,14 +50,14 @@ TEST(ToHalfWidth, Table) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Plain(ToHalfWidth(c.text)), std::string(c.half_width)) << "from " << Escaped(c.text);
+    EXPECT_EQ(Plain(ToHalfWidth(c.text)), std::string(c.half_width)) << "from " << Quoted(c.text);
   }
 }
 
 TEST(ToHalfWidth, EveryFullWidthFormBecomesItsAsciiByte) {
   for (int trail = 0xA1; trail <= 0xFE; ++trail) {
     const char text[] = {'\xA3', static_cast<char>(trail)};
-    SCOPED_TRACE(Escaped(std::string_view(text, 2)));
+    SCOPED_TRACE(Quoted(std::string_view(text, 2)));
     EXPECT_EQ(Plain(ToHalfWidth(std::string_view(text, 2))),
               std::string(1, static_cast<char>(trail - 0x80)));
   }
@@ -67,7 +67,7 @@ TEST(ToHalfWidth, OnlyTheListedSymbolsOfTheFirstRowChange) {
   for (int trail = 0x40; trail <= 0xFE; ++trail) {
     const char text[] = {'\xA1', static_cast<char>(trail)};
     const std::string_view wide(text, 2);
-    SCOPED_TRACE(Escaped(wide));
+    SCOPED_TRACE(Quoted(wide));
     const std::string half = Plain(ToHalfWidth(wide));
     switch (trail) {
       case 0xA1:

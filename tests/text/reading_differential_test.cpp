@@ -22,7 +22,7 @@
 namespace quorvix::text {
 namespace {
 
-using testing::Escaped;
+using testing::Quoted;
 using testing::SeedNote;
 using testing::SweepSeed;
 using testing::SweepSize;
@@ -163,7 +163,7 @@ TEST(ReadingDifferential, ToIntegerAgreesWithReference) {
     const int32_t actual = ToInteger(sample.text);
     if (actual == expected) continue;
     if (++mismatches <= 10) {
-      ADD_FAILURE() << "text " << Escaped(sample.text) << " (ASCII " << Escaped(sample.ascii)
+      ADD_FAILURE() << "text " << Quoted(sample.text) << " (ASCII " << Quoted(sample.ascii)
                     << "): ToInteger gives " << actual << ", the reference " << expected << "; "
                     << SeedNote();
     }
@@ -178,7 +178,7 @@ TEST(ReadingDifferential, ToNumberAgreesWithReference) {
     const double actual = ToNumber(sample.text);
     if (std::bit_cast<uint64_t>(actual) == std::bit_cast<uint64_t>(expected)) continue;
     if (++mismatches <= 10) {
-      ADD_FAILURE() << "text " << Escaped(sample.text) << " (ASCII " << Escaped(sample.ascii)
+      ADD_FAILURE() << "text " << Quoted(sample.text) << " (ASCII " << Quoted(sample.ascii)
                     << "): ToNumber gives " << actual << ", the reference " << expected << "; "
                     << SeedNote();
     }
@@ -192,8 +192,8 @@ TEST(ReadingDifferential, ToHalfWidthGivesTheAsciiReading) {
     const std::string actual = testing::Plain(ToHalfWidth(sample.text));
     if (actual == sample.ascii) continue;
     if (++mismatches <= 10) {
-      ADD_FAILURE() << "text " << Escaped(sample.text) << ": ToHalfWidth gives " << Escaped(actual)
-                    << ", expected " << Escaped(sample.ascii) << "; " << SeedNote();
+      ADD_FAILURE() << "text " << Quoted(sample.text) << ": ToHalfWidth gives " << Quoted(actual)
+                    << ", expected " << Quoted(sample.ascii) << "; " << SeedNote();
     }
   }
   EXPECT_EQ(mismatches, 0) << SeedNote();

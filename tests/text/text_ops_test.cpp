@@ -10,8 +10,8 @@
 namespace quorvix::text {
 namespace {
 
-using testing::Escaped;
 using testing::Plain;
+using testing::Quoted;
 
 TEST(TextLength, CountsBytes) {
   struct Case {
@@ -26,7 +26,7 @@ TEST(TextLength, CountsBytes) {
                          "3",
                          4}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(Escaped(c.text));
+    SCOPED_TRACE(Quoted(c.text));
     EXPECT_EQ(TextLength(c.text), c.length);
   }
 }
@@ -129,7 +129,7 @@ TEST(FindText, Table) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(FindText(c.text, c.sought, c.ignore_case), c.position)
-        << Escaped(c.sought) << " in " << Escaped(c.text);
+        << Quoted(c.sought) << " in " << Quoted(c.text);
   }
 }
 
@@ -154,7 +154,7 @@ TEST(CharCode, SignedFirstByte) {
   const Case cases[] = {{"0", 48},      {"", 0},           {"AB", 65},  {"\x7F", 127},
                         {"\x80", -128}, {"\xA1\xC1", -95}, {"\xFF", -1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(Escaped(c.text));
+    SCOPED_TRACE(Quoted(c.text));
     EXPECT_EQ(CharCode(c.text), c.code);
   }
 }

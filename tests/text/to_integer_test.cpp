@@ -40,7 +40,7 @@ TEST(ToInteger, WorkedExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ToInteger(c.text), c.value) << "from " << testing::Escaped(c.text);
+    EXPECT_EQ(ToInteger(c.text), c.value) << "from " << testing::Quoted(c.text);
   }
 }
 
@@ -82,7 +82,7 @@ TEST(ToInteger, EdgeCases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ToInteger(c.text), c.value) << "from " << testing::Escaped(c.text);
+    EXPECT_EQ(ToInteger(c.text), c.value) << "from " << testing::Quoted(c.text);
   }
 }
 

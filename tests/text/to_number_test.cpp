@@ -61,7 +61,7 @@ TEST(ToNumber, Table) {
     SCOPED_TRACE(c.name);
     const double value = ToNumber(c.text);
     EXPECT_EQ(std::bit_cast<uint64_t>(value), std::bit_cast<uint64_t>(c.value))
-        << "from " << testing::Escaped(c.text) << ": " << value << " instead of " << c.value;
+        << "from " << testing::Quoted(c.text) << ": " << value << " instead of " << c.value;
   }
 }
 

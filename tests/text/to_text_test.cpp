@@ -153,7 +153,7 @@ TEST(ToTextInteger, ThirtyTwoAndSixtyFourBits) {
 TEST(ToTextOfText, CopiesTheBytes) {
   const std::string_view cases[] = {"", "12.5", "\xA1\xC1", std::string_view("a\0b", 3)};
   for (std::string_view text : cases) {
-    SCOPED_TRACE(testing::Escaped(text));
+    SCOPED_TRACE(testing::Quoted(text));
     const Text copy = ToText(text);
     EXPECT_EQ(std::string_view(copy), text);
     EXPECT_NE(static_cast<const void*>(copy.data()), static_cast<const void*>(text.data()));

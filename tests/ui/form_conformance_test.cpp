@@ -14,6 +14,7 @@
 
 #include "core/gbk.h"
 #include "tests/support/memory_form.h"
+#include "tests/support/no_keys.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/binding_table.h"
 #include "ui/layout_table.h"
@@ -26,11 +27,6 @@ using core::Control;
 using testing::Find;
 using testing::NameOf;
 using testing::Utf8;
-
-class NoKeys final : public KeyState {
- public:
-  int32_t GetAsyncKeyState(int32_t) override { return 0; }
-};
 
 class MemoryFormSubject {
  public:
@@ -92,7 +88,7 @@ class FormConformanceTest : public ::testing::Test {
  protected:
   core::Form& form() { return subject_.form(); }
   Subject subject_;
-  NoKeys keys_;
+  testing::NoKeysDown keys_;
 };
 
 using Subjects = ::testing::Types<MemoryFormSubject, QtFormSubject>;

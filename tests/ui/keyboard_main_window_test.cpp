@@ -206,10 +206,9 @@ TEST_F(KeyboardMainWindowTest, TickDueDuringBackspaceWaitRunsWholeInsideIt) {
     int32_t GetAsyncKeyState(int32_t virtual_key) override {
       asked.push_back(virtual_key);
       const bool first_tick = asked.size() <= 13;
-      const bool reported = virtual_key == VirtualKey(Control::数字1) ||
-                            virtual_key == VirtualKey(Control::数字2) ||
-                            virtual_key == VirtualKey(Control::数字3) ||
-                            virtual_key == VirtualKey(Control::退格);
+      const bool reported =
+          virtual_key == VirtualKey(Control::数字1) || virtual_key == VirtualKey(Control::数字2) ||
+          virtual_key == VirtualKey(Control::数字3) || virtual_key == VirtualKey(Control::退格);
       return first_tick && reported ? 0x8000 : 0;
     }
     std::vector<int32_t> asked;

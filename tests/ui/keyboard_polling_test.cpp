@@ -14,6 +14,7 @@
 #include "core/base_switch.h"
 #include "core/control.h"
 #include "core/gbk.h"
+#include "tests/support/form_snapshot.h"
 #include "tests/support/memory_form.h"
 
 namespace quorvix::ui {
@@ -21,6 +22,7 @@ namespace {
 
 using core::Control;
 using testing::MemoryForm;
+using testing::TextOf;
 
 constexpr int32_t kNumpad0 = 0x60;
 constexpr int32_t kMultiply = 0x6A;
@@ -54,11 +56,6 @@ class ScriptedKeyState : public KeyState {
   std::vector<int32_t> asked;
   std::vector<int32_t>* log = &asked;  // where the queries go; several states may share one
 };
-
-std::string TextOf(const MemoryForm& form, Control box) {
-  const text::Text text = form.Text(box);
-  return std::string(text.begin(), text.end());
-}
 
 std::vector<int32_t> Repeated(const std::vector<int32_t>& codes, int times) {
   std::vector<int32_t> all;
@@ -151,46 +148,109 @@ TEST(KeyboardPolling, ReportedKeysRunInTableOrderTickByTick) {
   struct Case {
     const char* name;
     std::optional<core::Base> base = {};
-    std::string display;                        // before the first tick
-    std::optional<Control> disabled_key = {};   // a key the base must have disabled
-    std::vector<std::set<int32_t>> ticks;       // the codes reported in each tick
-    std::vector<std::string> displays;          // the display after each tick
-    std::string first_operand, sign = {};       // after the last tick
+    std::string display;                       // before the first tick
+    std::optional<Control> disabled_key = {};  // a key the base must have disabled
+    std::vector<std::set<int32_t>> ticks;      // the codes reported in each tick
+    std::vector<std::string> displays;         // the display after each tick
+    std::string first_operand, sign = {};      // after the last tick
     int32_t pending_code;
     std::size_t pauses;  // blocking 100 ms pauses, one per digit run
   };
   const std::string times(core::kTimesSign);
   const Case cases[] = {
-      {.name = "NoKeyChangesNothing", .display = "0", .ticks = {{}}, .displays = {"0"},
-       .first_operand = "0", .pending_code = -1, .pauses = 0},
-      {.name = "FiveAndThreeTogetherGive35", .display = "0", .ticks = {{Numpad(5), Numpad(3)}},
-       .displays = {"35"}, .first_operand = "0", .pending_code = -1, .pauses = 2},
-      {.name = "TimesAndTwoTogetherMakeTwoTheFirstOperand", .display = "0",
-       .ticks = {{kMultiply, Numpad(2)}}, .displays = {"0"}, .first_operand = "2", .sign = times,
-       .pending_code = 2, .pauses = 1},
-      {.name = "HeldFiveRunsOncePerTick", .display = "0",
-       .ticks = {{Numpad(5)}, {Numpad(5)}, {Numpad(5)}}, .displays = {"5", "55", "555"},
-       .first_operand = "0", .pending_code = -1, .pauses = 3},
-      {.name = "ReleasedKeyRunsNoMore", .display = "0", .ticks = {{Numpad(4)}, {}, {}},
-       .displays = {"4", "4", "4"}, .first_operand = "0", .pending_code = -1, .pauses = 1},
-      {.name = "TwelvePlusThirtyEnterGives42", .display = "0",
+      {.name = "NoKeyChangesNothing",
+       .display = "0",
+       .ticks = {{}},
+       .displays = {"0"},
+       .first_operand = "0",
+       .pending_code = -1,
+       .pauses = 0},
+      {.name = "FiveAndThreeTogetherGive35",
+       .display = "0",
+       .ticks = {{Numpad(5), Numpad(3)}},
+       .displays = {"35"},
+       .first_operand = "0",
+       .pending_code = -1,
+       .pauses = 2},
+      {.name = "TimesAndTwoTogetherMakeTwoTheFirstOperand",
+       .display = "0",
+       .ticks = {{kMultiply, Numpad(2)}},
+       .displays = {"0"},
+       .first_operand = "2",
+       .sign = times,
+       .pending_code = 2,
+       .pauses = 1},
+      {.name = "HeldFiveRunsOncePerTick",
+       .display = "0",
+       .ticks = {{Numpad(5)}, {Numpad(5)}, {Numpad(5)}},
+       .displays = {"5", "55", "555"},
+       .first_operand = "0",
+       .pending_code = -1,
+       .pauses = 3},
+      {.name = "ReleasedKeyRunsNoMore",
+       .display = "0",
+       .ticks = {{Numpad(4)}, {}, {}},
+       .displays = {"4", "4", "4"},
+       .first_operand = "0",
+       .pending_code = -1,
+       .pauses = 1},
+      {.name = "TwelvePlusThirtyEnterGives42",
+       .display = "0",
        .ticks = {{Numpad(1)}, {Numpad(2)}, {kAdd}, {Numpad(3)}, {Numpad(0)}, {kReturn}},
-       .displays = {"1", "12", "0", "3", "30", "42"}, .first_operand = "12", .sign = "+",
-       .pending_code = 0, .pauses = 4},
-      {.name = "EnterAfterTheDigitOfItsTick", .display = "1", .ticks = {{kAdd}, {kReturn, Numpad(2)}},
-       .displays = {"0", "3"}, .first_operand = "1", .sign = "+", .pending_code = 0, .pauses = 1},
-      {.name = "PointAfterTheDigitOfItsTick", .display = "0", .ticks = {{kDecimal, Numpad(2)}},
-       .displays = {"2."}, .first_operand = "0", .pending_code = -1, .pauses = 1},
-      {.name = "BackspaceBeforeSubtract", .display = "12", .ticks = {{kSubtract, kBack}},
-       .displays = {"0"}, .first_operand = "1", .sign = "-", .pending_code = 1, .pauses = 0},
-      {.name = "PlusBeforeBackspace", .display = "12", .ticks = {{kBack, kAdd}}, .displays = {""},
-       .first_operand = "12", .sign = "+", .pending_code = 0, .pauses = 0},
-      {.name = "KeypadSevenInBase2", .base = core::Base::kBinary, .display = "1",
-       .disabled_key = Control::数字7, .ticks = {{Numpad(7)}}, .displays = {"17"},
-       .first_operand = "0", .pending_code = -1, .pauses = 1},
-      {.name = "KeypadPointInBase16", .base = core::Base::kHexadecimal, .display = "F",
-       .disabled_key = Control::小数点, .ticks = {{kDecimal}}, .displays = {"F."},
-       .first_operand = "0", .pending_code = -1, .pauses = 0},
+       .displays = {"1", "12", "0", "3", "30", "42"},
+       .first_operand = "12",
+       .sign = "+",
+       .pending_code = 0,
+       .pauses = 4},
+      {.name = "EnterAfterTheDigitOfItsTick",
+       .display = "1",
+       .ticks = {{kAdd}, {kReturn, Numpad(2)}},
+       .displays = {"0", "3"},
+       .first_operand = "1",
+       .sign = "+",
+       .pending_code = 0,
+       .pauses = 1},
+      {.name = "PointAfterTheDigitOfItsTick",
+       .display = "0",
+       .ticks = {{kDecimal, Numpad(2)}},
+       .displays = {"2."},
+       .first_operand = "0",
+       .pending_code = -1,
+       .pauses = 1},
+      {.name = "BackspaceBeforeSubtract",
+       .display = "12",
+       .ticks = {{kSubtract, kBack}},
+       .displays = {"0"},
+       .first_operand = "1",
+       .sign = "-",
+       .pending_code = 1,
+       .pauses = 0},
+      {.name = "PlusBeforeBackspace",
+       .display = "12",
+       .ticks = {{kBack, kAdd}},
+       .displays = {""},
+       .first_operand = "12",
+       .sign = "+",
+       .pending_code = 0,
+       .pauses = 0},
+      {.name = "KeypadSevenInBase2",
+       .base = core::Base::kBinary,
+       .display = "1",
+       .disabled_key = Control::数字7,
+       .ticks = {{Numpad(7)}},
+       .displays = {"17"},
+       .first_operand = "0",
+       .pending_code = -1,
+       .pauses = 1},
+      {.name = "KeypadPointInBase16",
+       .base = core::Base::kHexadecimal,
+       .display = "F",
+       .disabled_key = Control::小数点,
+       .ticks = {{kDecimal}},
+       .displays = {"F."},
+       .first_operand = "0",
+       .pending_code = -1,
+       .pauses = 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

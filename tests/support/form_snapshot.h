@@ -1,5 +1,5 @@
 // Everything a form holds, read at one moment, and the comparison of two such
-// moments part by part, so that a soak can say what an event changed.
+// moments field by field, so that a test can say what a key changed.
 #pragma once
 
 #include <bitset>
@@ -27,8 +27,8 @@ FormSnapshot TakeSnapshot(const core::Form& form);
 // Writes every part of the snapshot to the form.
 void Restore(core::Form& form, const FormSnapshot& snapshot);
 
-// The parts of a snapshot, for saying which of them may change.
-enum Part : uint32_t {
+// The fields of a snapshot, for saying which of them may change.
+enum Field : uint32_t {
   kDisplay = 1u << 0,
   kFirstOperand = 1u << 1,
   kBaseText = 1u << 2,
@@ -39,12 +39,13 @@ enum Part : uint32_t {
   kCaption = 1u << 7,
 };
 
-// Describes every part outside may_change that differs between before and
+// Describes every field outside may_change that differs between before and
 // after ("编辑框2 \"12\" -> \"0\""); empty when none does.
 std::string UnexpectedChanges(const FormSnapshot& before, const FormSnapshot& after,
-                              uint32_t may_change);
+                              uint32_t may_change = 0);
 
-// A text as a C++ literal: ASCII as it stands, other bytes as \xHH.
-std::string Quoted(std::string_view text);
+// The text of an edit box, and the caption, as plain strings for assertions.
+std::string TextOf(const core::Form& form, core::Control box);
+std::string CaptionOf(const core::Form& form);
 
 }  // namespace quorvix::testing

@@ -1,6 +1,6 @@
-#include "tests/soak/form_snapshot.h"
+#include "tests/support/form_snapshot.h"
 
-#include <cstdio>
+#include "tests/support/texts.h"
 
 namespace quorvix::testing {
 
@@ -34,20 +34,9 @@ void Restore(core::Form& form, const FormSnapshot& snapshot) {
   form.SetCaption(snapshot.caption);
 }
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
-      quoted += c;
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      quoted += escaped;
-    }
-  }
-  return quoted + "\"";
-}
+std::string TextOf(const core::Form& form, Control box) { return Plain(form.Text(box)); }
+
+std::string CaptionOf(const core::Form& form) { return Plain(form.Caption()); }
 
 namespace {
 
