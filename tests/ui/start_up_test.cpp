@@ -165,5 +165,16 @@ TEST(StartUpDeathTest, ClosingEndsWithZeroAlsoInTheMiddleOfAnEntry) {
   }
 }
 
+// Qt hands the desktop file name to a Wayland compositor as the window's
+// app_id; it must name the menu entry org.quorvix.Quorvix.desktop.
+TEST(StartUpDeathTest, TellsQtTheApplicationIdOfItsMenuEntry) {
+  g_scenario = [](MainWindow& window) {
+    Say("desktop file name " + QGuiApplication::desktopFileName().toStdString());
+    window.close();
+  };
+  EXPECT_EXIT(RunProgram({"quorvix"}, &BuildAndPlay), ::testing::ExitedWithCode(0),
+              "desktop file name org.quorvix.Quorvix\n");
+}
+
 }  // namespace
 }  // namespace quorvix::ui
