@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds the test configurations and runs every test.
 #   build-test/  warnings as errors; unit, widget, end-to-end, memory and package tests
 #   build-san/   the same code under AddressSanitizer and UndefinedBehaviorSanitizer

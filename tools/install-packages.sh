@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages a purpose needs, when any is missing.
 #   tools/install-packages.sh run        to build and start the calculator
 #   tools/install-packages.sh run test   to build and run every test too

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Gives each file that `reuse lint` finds without copyright and licensing
 # information the project's header: copyright of the Quorvix developers, this
 # year, under GPL-3.0-or-later (CC0-1.0 for the AppStream metadata, as the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Everything on a form that the core can change, to compare a form before and
 // after a key and to name what differs.
 #pragma once

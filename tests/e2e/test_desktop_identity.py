@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The window as a desktop matches it to its menu entry: on X11 by the window
 class, which must be the entry's StartupWMClass, and the entry, its icon and
 the AppStream metadata all under the one application id.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The calculator as a system installs it: `cmake --install` into a prefix, and
 the Debian package built by CPack, unpacked into a scratch root (or installed
 for real with dpkg -i on a CI machine where we are root). Both trees must hold

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Everything a form holds, read at one moment, and the comparison of two such
 // moments part by part, so that a soak can say what an event changed.
 #pragma once

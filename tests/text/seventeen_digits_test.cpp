@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 17-digit decimal under ToText against the C library's "%.16e", over
 // the magnitudes it works out in integer arithmetic and beyond their edges.
 #include "text/seventeen_digits.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program from start-up to its exit code, each run in a child process
 // through the window-builder seam of RunApplication.
 #include "ui/start_up.h"
