@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Quorvix beside the calculators a user would pick instead (xcalc, galculator,
 # SpeedCrunch, KCalc): launch to mapped window, peak resident memory and idle
 # CPU for each, and the CPU share of a backspace wait for quorvix, all in one

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Side-by-side start-up, memory and idle measurements of desktop calculators
 on one X server. Run by bench/desktop.sh, which starts the server and the
 session bus; this script only launches, watches and measures.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the text library's hot operations next to the C and C++ library
 // calls that do the nearest job, measured in the same run:
 //   ToText of doubles    against snprintf("%.13g")

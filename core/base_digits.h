@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole numbers read from and written to the display in each of the four
 // bases: base 10 by the text conversions, bases 2, 8 and 16 by the radix
 // routines. Shared by base switching and equals.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four base keys: convert the display into the chosen base, record the base
 // in 编辑框3 and in the one disabled base key, and enable the keys of the base.
 #pragma once

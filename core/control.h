@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls of the main window, in the order of the layout table (which is
 // also their stacking order among siblings). The main window itself has no name.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form: the only way the calculator core reaches its state. Five control
 // properties and the two waits. The Qt window implements it for real; an
 // in-memory form implements it for tests.

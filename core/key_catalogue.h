@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every key of the calculator, one row each: what it does, the page of
 // 选择夹1 it lies on, and for the keys the keyboard polls their virtual-key
 // code and polling order. The binding table, the keyboard polling and the

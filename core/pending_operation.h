@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The operator keys, clear and equals. The pending operation lives in
 // 编辑框2 (first operand), 编辑框4 (sign) and 组合框1 (code).
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole numbers to and from their digit texts in bases 2, 8 and 16. The value
 // 0 gives the empty text. The text-to-value side validates nothing: every
 // character counts by a fixed rule, and results wrap to 32 bits.

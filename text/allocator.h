@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The allocator behind every text and growing list: a failure to obtain memory
 // is fatal and names the number of bytes asked for.
 #pragma once

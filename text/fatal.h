@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fatal error report. The text library declares it; the program's start-up
 // installs the reporter that shows it. Until then the message goes to standard
 // error and the program ends with exit code -1.

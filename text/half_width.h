@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Internal to the text library: reading a GBK text one character at a time in
 // its half-width form, the pre-pass of the text-to-number conversions.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Internal to the text library: the decimal of a double rounded to 17
 // significant digits, the first step of writing it with 13.
 #pragma once

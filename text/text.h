@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Values and texts: the conversions between numbers and texts and the byte-wise
 // text operations the calculator core stands on. Plain C++, no toolkit.
 //

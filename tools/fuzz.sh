@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer target of the text library with clang (AddressSanitizer
 # and UndefinedBehaviorSanitizer on) and runs it.
 #   tools/fuzz.sh              a short run (20 seconds), as the test script does

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages a purpose needs, when any is missing.
 #   tools/install-packages.sh run        to build and start the calculator
 #   tools/install-packages.sh run test   to build and run every test too
 #   tools/install-packages.sh bench      the peers and tools of bench/desktop.sh
 set -euo pipefail
 
-run_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-wqy-microhei)
+run_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-wqy-microhei scdoc)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils at-spi2-core python3-pyatspi dbus dbus-x11 imagemagick valgrind
-  desktop-file-utils dpkg-dev file)
+  desktop-file-utils dpkg-dev file lintian appstream man-db reuse)
 bench_packages=(galculator x11-apps speedcrunch kcalc python3-xlib xvfb dbus)
 
 wanted=()
@@ -26,7 +31,11 @@ for package in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
   [ "$status" = installed ] || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "Every Debian package for: $* is installed."
+  exit 0
+fi
+echo "Installing ${#missing[@]} missing Debian packages: ${missing[*]}"
 
 command=(apt-get install -y --no-install-recommends "${missing[@]}")
 if [ "$(id -u)" -eq 0 ]; then

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Measures the calculator's start-up on a display of its own (Xvfb, no window
 # manager): the time from starting the process to the MapNotify of its window,
 # and the peak resident memory (VmHWM) once the window is up and painted.

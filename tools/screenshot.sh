@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the calculator on a display of its own (Xvfb) and saves a PNG of its
 # window, the client area as the program draws it (there is no window manager,
 # so no frame).

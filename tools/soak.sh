@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A long random soak, one command away. A fresh seed unless one is given; the
 # seed is printed, and a failure prints the line that replays it.
 #   tools/soak.sh [EVENTS [SEED]]           the in-memory form (default 100000000 events)

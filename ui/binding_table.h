@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which procedure each (control, event) runs. A pair that is not listed runs
 // nothing.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the form on the real window reaches of it: the widget of each control,
 // the page layout of 选择夹1 and the window itself, whose title is the caption.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's text boundary: the program keeps GBK bytes, the widgets hold
 // Unicode. Conversion goes through Qt's GBK codec.
 #pragma once

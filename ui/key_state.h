@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard state query the polling asks, one Windows virtual-key code at a
 // time: zero means the key does nothing this tick, anything else that it runs.
 #pragma once

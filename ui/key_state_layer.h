@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Our own key-state query in place of the platform's: it watches the Qt key
 // events of the whole application (observing, never swallowing them) and
 // answers for the polled virtual-key codes. Only keys pressed while the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tick of 时钟1: asks the key state for each row of the polling table, in
 // order, and runs the row's key procedure directly when the answer is non-zero.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The layout of the main window as data: one record per control, in table
 // order (earlier records stack above later siblings). Plain data, no toolkit.
 #pragma once

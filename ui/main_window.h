@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: every control of the layout table, built by one loop over
 // it, the page layout of 选择夹1, the timer 时钟1 and the delivery of clicks
 // and ticks through the binding table.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form on the real window: the five control properties read and written
 // on the widgets, converting between the program's GBK bytes and Qt's
 // Unicode, and the two waits of the user-interface thread.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/start_up.h"
 
 #include <QApplication>
@@ -42,6 +46,7 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   static char* qt_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallback_name, nullptr};
   static int qt_argc = 1;
   QApplication application(qt_argc, qt_argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvix.Quorvix"));
   text::SetReporter(&ShowFatalReport);
   // The fonts' own hinting rather than FreeType's auto-hinter: to set up its
   // zones for the CJK font the auto-hinter reads outlines from all over the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Key sequences as data: each key is clicked through the binding table, as the
 // window delivers a click, so a disabled key delivers nothing.
 #pragma once

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs tools/screenshot.sh for both pages and checks that each picture is the
 # window's client area (244 x 278) with something drawn in it.
 #   check_screenshot.sh SCREENSHOT_SCRIPT BINARY OUTPUT_DIR

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Drives the calculator from outside its process on a real X display.
 
 The program is started as a user would start it; the harness waits for its

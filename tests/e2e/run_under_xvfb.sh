@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a display of its own: a fresh Xvfb on a free display number
 # (the server picks it, so parallel runs never collide), a private session
 # D-Bus, and the accessibility bus that D-Bus activation starts on first use.

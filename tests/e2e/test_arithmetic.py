@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A whole computation by real clicks, then the result shown in every base,
 read back over the accessibility bus."""
 

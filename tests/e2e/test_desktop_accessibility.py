@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The window as assistive technology sees it: every control on the
 accessibility bus under its name with a role that fits, the keys that the
 current base disables reported as not sensitive, and a keyboard focus that Tab

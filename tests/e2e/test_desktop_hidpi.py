@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The window at twice the pixel density (QT_SCALE_FACTOR=2) on a real X
 server: 488 x 556 device pixels, every control where the 1x window has it,
 twice as large and drawn alike, the display text present, sharp and unclipped.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The keyboard from outside: real X key events by keycode reach the calculator
 keys through the 200 ms polling timer; quick and double taps between ticks are
 not lost, held keys repeat once per tick, and keys typed while another window

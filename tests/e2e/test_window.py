@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The window from outside: placement and size on a real X server, the start
 state, keypad entry and page switching by real clicks, command-line arguments,
 and the exit code after closing."""

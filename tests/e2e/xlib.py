@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The few Xlib (and XTest) calls the end-to-end harness needs, through ctypes.
 
 Watching the root window for MapNotify lets a caller learn the moment a

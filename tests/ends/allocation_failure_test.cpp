@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An allocation that fails inside a key procedure of the running program: the
 // error box names the bytes asked for, nothing of the calculator runs while it
 // is up, and the program ends with -1 once it is accepted. Each case runs the

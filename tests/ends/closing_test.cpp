@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Closing the window while backspace waits with events: the close is taken at
 // once and stops all delivery, backspace still finishes after its wait, and
 // only then does the quit request end the program, with exit code 0. Each

@@ -1,12 +1,21 @@
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The calculator as a system installs it: `cmake --install` into a prefix, and
 the Debian package built by CPack, unpacked into a scratch root (or installed
 for real with dpkg -i on a CI machine where we are root). Both trees must hold
-the binary, the menu entry and the two hicolor icons, and nothing else.
+the binary, the menu entry, the two hicolor icons, the AppStream metadata, the
+manual page, the copyright file and the changelog, and nothing else. The
+package must pass lintian with no error and no warning, and its binary carry
+the hardening of a Debian package.
 
 Environment: QUORVIX_BUILD_DIR (a configured and built tree), QUORVIX_VERSION.
 """
 
 import configparser
+import gzip
+import re
 import os
 import shutil
 import signal
@@ -22,9 +31,20 @@ BUILD_DIR = os.environ.get("QUORVIX_BUILD_DIR", "")
 VERSION = os.environ.get("QUORVIX_VERSION", "")
 REAL_INSTALL = os.environ.get("CI") == "true" and os.geteuid() == 0
 
-ENTRY = "share/applications/quorvix.desktop"
-PNG_ICON = "share/icons/hicolor/64x64/apps/quorvix.png"
-SVG_ICON = "share/icons/hicolor/scalable/apps/quorvix.svg"
+APP_ID = "org.quorvix.Quorvix"
+ENTRY = f"share/applications/{APP_ID}.desktop"
+PNG_ICON = f"share/icons/hicolor/64x64/apps/{APP_ID}.png"
+SVG_ICON = f"share/icons/hicolor/scalable/apps/{APP_ID}.svg"
+METAINFO = f"share/metainfo/{APP_ID}.metainfo.xml"
+MAN_PAGE = "share/man/man1/quorvix.1.gz"
+COPYRIGHT = "share/doc/quorvix/copyright"
+CHANGELOG = "share/doc/quorvix/changelog.gz"
+
+# What appstreamcli may still say at its pedantic level, each with its reason.
+# The application id was chosen with an upper-case letter, like the program's
+# name, and is the Wayland app_id and the entry's name: changing it would
+# orphan every desktop's record of the program.
+APPSTREAM_ALLOWED = {"cid-contains-uppercase-letter"}
 
 
 def run(command, **kwargs):
@@ -68,10 +88,77 @@ def check_desktop_entry(test, path):
     test.assertEqual(entry.get("Type"), "Application")
     test.assertEqual(entry.get("Name"), "Quorvix")
     test.assertEqual(entry.get("Exec"), "quorvix", "the entry passes no arguments")
-    test.assertEqual(entry.get("Icon"), "quorvix")
+    test.assertEqual(entry.get("Icon"), APP_ID)
+    # Qt names the X11 window class after the program.
+    test.assertEqual(entry.get("StartupWMClass"), "quorvix")
     categories = entry.get("Categories", "").split(";")
     for category in ("Utility", "Calculator"):
         test.assertIn(category, categories, f"Categories={entry.get('Categories')}")
+
+
+def check_metainfo(test, path):
+    # appstreamcli prints one line per issue, "X: component:line: tag detail"
+    # with X one of E(rror), W(arning), I(nfo), P(edantic); it exits non-zero
+    # on an error or a warning.
+    done = subprocess.run(["appstreamcli", "validate", "--no-net", "--pedantic", path],
+                          capture_output=True, text=True)
+    issues = re.findall(r"^([EWIP]): \S+ (\S+)", done.stdout, re.MULTILINE)
+    unexpected = [(level, tag) for level, tag in issues
+                  if level != "P" or tag not in APPSTREAM_ALLOWED]
+    test.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+    test.assertEqual(unexpected, [], done.stdout)
+    root = ElementTree.parse(path).getroot()
+    expected = [("id", APP_ID), ("project_license", "GPL-3.0-or-later"),
+                ("launchable[@type='desktop-id']", f"{APP_ID}.desktop"),
+                ("provides/binary", "quorvix")]
+    for element, text in expected:
+        with test.subTest(element=element):
+            test.assertEqual(root.findtext(element), text)
+    test.assertEqual([release.get("version") for release in root.iterfind("releases/release")][:1],
+                     [VERSION], "the newest release is this version")
+    test.assertEqual(root.find("content_rating").get("type"), "oars-1.1")
+    test.assertEqual({category.text for category in root.iterfind("categories/category")},
+                     {"Utility", "Calculator"})
+
+
+def check_man_page(test, path):
+    # man -l formats the page as a reader sees it; --warnings reports what
+    # groff finds wrong in the source, the check lintian makes.
+    env = dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING="", LC_ALL="C.UTF-8")
+    done = subprocess.run(["man", "--warnings", "-l", path], capture_output=True, text=True, env=env)
+    test.assertEqual(done.returncode, 0, done.stderr)
+    test.assertEqual(done.stderr, "", "groff warnings")
+    page = re.sub(r".\x08", "", done.stdout)
+    for heading in ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "KEYS", "EXIT STATUS"):
+        with test.subTest(heading=heading):
+            test.assertRegex(page, rf"(?m)^{heading}$")
+    test.assertRegex(page, r"quorvix - calculator in four number bases")
+    for key in ("Backspace", "Enter", "Escape", "Tab", "Space"):
+        with test.subTest(key=key):
+            test.assertRegex(page, rf"(?m)^\s+{key}\b")
+    test.assertRegex(page, r"(?m)^\s+0$")
+    test.assertRegex(page, r"(?m)^\s+255$")
+    test.assertIn("ignores every argument", re.sub(r"\s+", " ", page))
+
+
+def check_copyright(test, path):
+    with open(path, encoding="utf-8") as copyright_file:
+        text = copyright_file.read()
+    paragraphs = [block.strip() for block in text.split("\n\n") if block.strip()]
+    test.assertTrue(paragraphs[0].startswith(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"),
+        "a machine-readable copyright file")
+    files = re.search(r"(?ms)^Files: \*$.*?^License: (\S+)$", text)
+    test.assertIsNotNone(files, "a Files: * paragraph")
+    test.assertEqual(files.group(1), "GPL-3+")
+    test.assertIn('"/usr/share/common-licenses/GPL-3"', text)
+
+
+def check_changelog(test, path):
+    with gzip.open(path, "rt", encoding="utf-8") as changelog:
+        first = changelog.readline()
+    test.assertRegex(first, rf"^quorvix \({re.escape(VERSION)}\) \S+; urgency=\w+$",
+                     "the newest entry is this version, as a native one")
 
 
 # Every file the calculator installs, relative to the prefix, with its mode and
@@ -81,6 +168,10 @@ LAYOUT = [
     (ENTRY, 0o644, check_desktop_entry),
     (PNG_ICON, 0o644, check_png_icon),
     (SVG_ICON, 0o644, check_svg_icon),
+    (METAINFO, 0o644, check_metainfo),
+    (MAN_PAGE, 0o644, check_man_page),
+    (COPYRIGHT, 0o644, check_copyright),
+    (CHANGELOG, 0o644, check_changelog),
 ]
 
 
@@ -152,13 +243,28 @@ def control_field(package, field):
 
 
 def parse_depends(depends):
-    """Splits a Depends field into {package: version constraint or ''}."""
+    """Splits a Depends field into {package: version constraint or ''}; a
+    clause of alternatives "a | b" is one entry, keyed "a | b"."""
     parsed = {}
     for clause in depends.split(","):
         clause = clause.strip()
+        if "|" in clause:
+            parsed[" | ".join(part.strip() for part in clause.split("|"))] = ""
+            continue
         name, _, constraint = clause.partition(" ")
         parsed[name] = constraint.strip("() ")
     return parsed
+
+
+def lintian_tags(output):
+    """The tags of lintian's output as (level, tag, detail); its other lines
+    (such as the note about running as root) are not tags."""
+    return re.findall(r"^([EWIPX]): quorvix(?: \S+)?: (\S+) ?(.*)$", output, re.MULTILINE)
+
+
+def elf_imports(path):
+    return set(re.findall(r"^\s+U (\S+?)(?:@\S+)?$", run(["nm", "-D", "--undefined-only", path]),
+                          re.MULTILINE))
 
 
 class DebianPackageTest(unittest.TestCase):
@@ -206,7 +312,8 @@ class DebianPackageTest(unittest.TestCase):
             with self.subTest(depends=library):
                 self.assertIn(library, depends, f"Depends: {depends}")
                 self.assertTrue(depends[library].startswith(">= "), f"{library} {depends[library]}")
-        self.assertIn("fonts-wqy-microhei", depends)
+        # Either CJK font serves; a desktop with Noto CJK installs nothing more.
+        self.assertIn("fonts-wqy-microhei | fonts-noto-cjk", depends)
         self.assertFalse([name for name in depends if name.endswith("-dev")],
                          f"a development package in Depends: {depends}")
 
@@ -225,9 +332,51 @@ class DebianPackageTest(unittest.TestCase):
     def test_unpacked_tree_holds_the_layout(self):
         check_installed_tree(self, self.prefix)
 
-    def test_binary_is_stripped(self):
-        description = run(["file", "--brief", os.path.join(self.prefix, "bin/quorvix")])
+    def test_recommends_the_wayland_platform_plugin(self):
+        self.assertEqual(parse_depends(control_field(self.package, "Recommends")),
+                         {"qt6-wayland": ""})
+
+    def test_binary_is_stripped_of_unneeded_sections(self):
+        binary = os.path.join(self.prefix, "bin/quorvix")
+        description = run(["file", "--brief", binary])
         self.assertIn(", stripped", description)
+        sections = re.findall(r"^\s*\[\s*\d+\] (\S+)", run(["readelf", "-SW", binary]),
+                              re.MULTILINE)
+        for unneeded in (".comment", ".note", ".symtab", ".debug_info"):
+            with self.subTest(section=unneeded):
+                self.assertNotIn(unneeded, sections)
+
+    def test_binary_is_hardened(self):
+        binary = os.path.join(self.prefix, "bin/quorvix")
+        header = run(["readelf", "-hW", binary])
+        dynamic = run(["readelf", "-dW", binary])
+        segments = run(["readelf", "-lW", binary])
+        self.assertRegex(header, r"Type:\s+DYN", "a position-independent executable")
+        self.assertRegex(dynamic, r"FLAGS_1\)\s+Flags:.*\bPIE\b", dynamic)
+        self.assertRegex(dynamic, r"FLAGS_1\)\s+Flags:.*\bNOW\b", "bound at start (BIND_NOW)")
+        self.assertIn("GNU_RELRO", segments, "read-only relocations")
+        imports = elf_imports(binary)
+        self.assertIn("__stack_chk_fail", imports, "stack canaries")
+        # A checked call needs a size the compiler knows; the flag itself is
+        # seen on the compile lines of the program's own libraries.
+        flag_files = [os.path.join(BUILD_DIR, folder, "CMakeFiles", f"{target}.dir", "flags.make")
+                      for folder, target in (("text", "quorvix_text"), ("core", "quorvix_core"),
+                                             ("ui", "quorvix_ui"), ("app", "quorvix"))]
+        if not os.path.isfile(flag_files[0]):
+            self.skipTest("no flags.make: not a Makefile build")
+        for flag_file in flag_files:
+            with open(flag_file, encoding="utf-8") as flags, self.subTest(flags=flag_file):
+                text = flags.read()
+                self.assertIn("-D_FORTIFY_SOURCE=2", text)
+                self.assertIn("-fstack-protector-strong", text)
+
+    def test_lintian_finds_nothing(self):
+        # No override: the package needs none.
+        done = subprocess.run(["lintian", "--display-info", "--pedantic", "--display-experimental",
+                               self.package], capture_output=True, text=True)
+        tags = lintian_tags(done.stdout + done.stderr)
+        self.assertEqual(tags, [], done.stdout + done.stderr)
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
 
     def test_installed_files_are_known_to_dpkg(self):
         if not REAL_INSTALL:

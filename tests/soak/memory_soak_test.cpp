@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random soak on the in-memory form: a million events by default, waits
 // instant. QUORVIX_SOAK_EVENTS and QUORVIX_SOAK_SEED change the run; a failure
 // prints the seed, the step and the events before it.

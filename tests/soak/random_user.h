@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A random user of the calculator. Each step is one event: a click on a key of
 // the shown page (enabled or not) or on its page strip, a polling tick with a
 // random set of keys held, or one of the writes that Tab navigation allows (a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A form in front of the form under test: the five properties pass through
 // unchanged, the waits are shortened, and each wait with events runs whatever
 // "arrives" during it. The procedures themselves stay as they are.

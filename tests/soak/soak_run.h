@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The loop every soak runs: steps of a random user, a check of its own after
 // each step, and on failure the seed, the step and the events that led there.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long a soak runs and from which seed: an event count variable of the
 // soak's own and QUORVIX_SOAK_SEED in the environment, else the defaults the
 // test names.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random soak on the real window, offscreen: ten thousand events by
 // default. The procedures run unchanged on the window's own form; only the
 // waits are shortened, to 1 ms, through the form in front of it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Everything a form holds, read at one moment, and the comparison of two such
 // moments field by field, so that a test can say what a key changed.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the differential tests share: how many random cases a run checks and
 // the seed they come from.
 #pragma once

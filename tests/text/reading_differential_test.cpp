@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ToInteger and ToNumber against references over random texts. Each text is
 // put together from pieces whose ASCII reading is known, so the references
 // read that ASCII form with the C library: strtod for numbers (exponent marks

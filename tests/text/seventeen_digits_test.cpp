@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 17-digit decimal under ToText against the C library's "%.16e": named
 // corners, every binary exponent around the whole numbers, ties and large
 // whole numbers.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ToText of doubles against a reference built another way: the C library's
 // correctly rounded "%.16e", the half-up rounding to 13 digits done on the
 // 14-digit integer it shows, and the C library's "%.13Lg" of the rounded

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator on the real window: clicks on the real buttons, found by
 // their object names, and the controls read back, for a representative part
 // of the computations, base switches and the key states of each base.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // For death tests of the fatal report: finds the error box once it is up,
 // checks it, says on standard error what it found (the parent's expectation
 // matches that line) and accepts it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fatal report on screen: the box, what stops before it, and the exit code.
 #include "ui/fatal_report.h"
 

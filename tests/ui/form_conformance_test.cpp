@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One suite of the form's promises, run against the in-memory form and the
 // form on the real window. Checks that only the real window can make (what is
 // shown, real mouse clicks) go through the fixture's hooks.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The conversion at the window's boundary between GBK bytes and Unicode.
 #include "ui/gbk_codec.h"
 

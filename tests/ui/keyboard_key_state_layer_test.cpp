@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The key-state layer on a Qt window with the kinds of controls the calculator
 // has: the Qt key events it maps, presses counted between answers, activation,
 // and that no focused control hides a key from it or loses one to it.

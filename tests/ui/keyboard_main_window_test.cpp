@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard on the real main window, offscreen: the key-state layer as
 // start-up installs it, the real timer with its 200 ms grid of ticks and the
 // form on the widgets. Key events go to the window as the platform delivers

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tick of 时钟1 on a scripted key state and the in-memory form: which codes
 // it asks, in which order the reported keys run, and that it keeps no memory.
 #include "ui/keyboard_polling.h"

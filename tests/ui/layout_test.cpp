@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built main window against the layout table, record by record, and the
 // window's own settings.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The QApplication of a widget test binary. It is made when the tests start,
 // not when they are listed, so that listing needs no display; every test of
 // the binary shares it. Death tests re-run the binary, so a child has its own.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program from start-up to its exit code, each run in a child process
 // through the window-builder seam of RunApplication.
 #include "ui/start_up.h"
@@ -163,6 +167,17 @@ TEST(StartUpDeathTest, ClosingEndsWithZeroAlsoInTheMiddleOfAnEntry) {
     g_scenario = c.scenario;
     EXPECT_EXIT(RunProgram({"quorvix"}, &BuildAndPlay), ::testing::ExitedWithCode(0), c.said);
   }
+}
+
+// Qt hands the desktop file name to a Wayland compositor as the window's
+// app_id; it must name the menu entry org.quorvix.Quorvix.desktop.
+TEST(StartUpDeathTest, TellsQtTheApplicationIdOfItsMenuEntry) {
+  g_scenario = [](MainWindow& window) {
+    Say("desktop file name " + QGuiApplication::desktopFileName().toStdString());
+    window.close();
+  };
+  EXPECT_EXIT(RunProgram({"quorvix"}, &BuildAndPlay), ::testing::ExitedWithCode(0),
+              "desktop file name org.quorvix.Quorvix\n");
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two waits on the real window: the character keys' pause holds events
 // back, the backspace's wait lets them run inside it, and the window closed
 // during a wait still ends the event loop, after the wait.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the keyboard does at the window level: Escape closes, Tab visits the
 // shown and enabled tab stops (the two stores out of sight included), the
 // space bar clicks the focused key, Enter and the arrows do nothing.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real program under valgrind's memcheck, on a display of its own:
 started as a user starts it, driven through one short computation by real
 clicks and one key, closed by Escape.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the text library: every operation on arbitrary bytes,
 // with the properties that must hold whatever the input. A broken property
 // aborts with its description, which libFuzzer reports as a crash.
