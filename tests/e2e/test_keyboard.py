@@ -57,6 +57,22 @@ def setUpModule():
     wait_until(num_lock_is_on, "Num Lock to be on")
 
 
+def set_layout(layout, *options):
+    """Gives the X server another keyboard layout (the program follows the
+    server's keymap); Num Lock stays on."""
+    harness.run_tool("setxkbmap", "-option", "", layout, *options)
+    if not num_lock_is_on():
+        press_key(keycode_of("Num_Lock"))
+    wait_until(num_lock_is_on, "Num Lock to be on")
+
+
+def keysym_of(keycode):
+    """The keysym name that keycode types with Num Lock on (the second shift
+    level of a keypad key)."""
+    with harness.xlib.Display() as display:
+        return display.keysym_of(keycode, level=1)
+
+
 def tap(keysym):
     """Press and release at once: well inside one tick."""
     press_key(keycode_of(keysym))
@@ -144,6 +160,29 @@ class KeyboardTest(CalculatorTestCase):
                 self.type_steps(steps)
                 self.assertTexts(upper)
                 self.assertStaysUnchanged(steps[-1][1])
+
+    def test_the_keypad_decimal_key_enters_a_point_on_every_layout(self):
+        # The same physical key (KP_Delete with Num Lock off) types a point on
+        # some layouts, a comma on others, or a plain character of the main
+        # keyboard's kind.
+        layouts = (("de", (), "KP_Separator"),
+                   ("us", (), "KP_Decimal"),
+                   ("de", ("-option", "kpdl:commaoss"), "comma"))
+        self.addCleanup(set_layout, "us")
+        for number, (layout, options, keysym) in enumerate(layouts):
+            with self.subTest(layout=layout, options=options):
+                if number > 0:
+                    self.calculator.kill()
+                    self.calculator = self.start_calculator()
+                    self.calculator.focus()
+                set_layout(layout, *options)
+                decimal_key = keycode_of("KP_Delete")
+                self.assertEqual(keysym_of(decimal_key), keysym)
+                self.type_steps((("KP_1", "1"),))
+                press_key(decimal_key)
+                self.calculator.wait_for_text("编辑框1", "1.")
+                self.type_steps((("KP_5", "1.5"),))
+                self.assertStaysUnchanged("1.5")
 
     def test_main_keyboard_keys_run_no_calculator_key(self):
         for keysym in ("5", "plus", "minus", "asterisk", "slash", "period", "equal", "Delete",
