@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -37,11 +38,13 @@ QString FromUtf8(std::string_view utf8) {
 
 // A key of the calculator. Enter and the arrow keys do nothing at the window
 // level: they neither click a button nor move the focus. While a page switch
-// hides the focused key, the focus stays on it instead of moving on.
+// hides the focused key, the focus stays on it instead of moving on. When the
+// focused key is disabled, the focus goes to no other key: it rests on the
+// window, and the key is noted as the place Tab goes on from.
 class KeyButton final : public QPushButton {
  public:
-  KeyButton(const bool& keep_focus, QWidget* parent)
-      : QPushButton(parent), keep_focus_(keep_focus) {
+  KeyButton(const bool& keep_focus, QPointer<QWidget>& tab_place, QWidget* parent)
+      : QPushButton(parent), keep_focus_(keep_focus), tab_place_(tab_place) {
     setAutoDefault(false);
     setDefault(false);
   }
@@ -61,11 +64,18 @@ class KeyButton final : public QPushButton {
   }
   bool focusNextPrevChild(bool next) override {
     if (keep_focus_) return true;
+    // Qt asks a focused key that is being disabled to pass the focus on.
+    if (!isEnabled()) {
+      tab_place_ = this;
+      window()->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
     return QPushButton::focusNextPrevChild(next);
   }
 
  private:
   const bool& keep_focus_;
+  QPointer<QWidget>& tab_place_;
 };
 
 // The combo box's list items, drawn by the style's own delegate, one pixel
@@ -238,7 +248,7 @@ void MainWindow::Create(const LayoutRecord& record) {
   QWidget* widget = nullptr;
   switch (record.kind) {
     case Kind::kPushButton:
-      widget = new KeyButton(keep_focus_, this);
+      widget = new KeyButton(keep_focus_, tab_place_, this);
       break;
     case Kind::kEditBox:
       widget = new EditBox(this);
@@ -413,6 +423,48 @@ void MainWindow::Run() {
 void MainWindow::StopDelivery() {
   state_ = State::kEnded;
   timer_->stop();
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+  // The focus rests on the window since the focused key was disabled: Tab and
+  // Shift+Tab go on from that key's place in the tab order.
+  if (QWidget* from = tab_place_; from != nullptr && focusWidget() == this) {
+    tab_place_ = nullptr;
+    const auto step = [next](QWidget* widget) {
+      return next ? widget->nextInFocusChain() : widget->previousInFocusChain();
+    };
+    for (QWidget* widget = step(from); widget != from && widget != nullptr; widget = step(widget)) {
+      if (widget != this && widget->isVisible() && widget->isEnabled() &&
+          (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+        widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+      }
+    }
+  }
+  return QWidget::focusNextPrevChild(next);
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) KeepHiddenFocusOnActivation();
+  return QWidget::event(event);
+}
+
+void MainWindow::KeepHiddenFocusOnActivation() {
+  // On activation Qt moves the focus off a focus widget that is not visible,
+  // to the first shown tab stop, and gives no focus to a hidden widget. A key
+  // that a page switch hid while it had the focus gets it back, once Qt has
+  // moved it.
+  QWidget* focused = focusWidget();
+  if (focused == nullptr || focused == this || !focused->isHidden()) return;
+  QTimer::singleShot(0, this, [this, key = QPointer<QWidget>(focused)] {
+    if (key == nullptr || !key->isHidden() || !isActiveWindow() ||
+        QApplication::focusWidget() == key) {
+      return;
+    }
+    key->setAttribute(Qt::WA_WState_Hidden, false);
+    key->setFocus(Qt::ActiveWindowFocusReason);
+    key->setAttribute(Qt::WA_WState_Hidden, true);
+  });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -78,6 +79,8 @@ class MainWindow final : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  bool event(QEvent* event) override;
 
  private:
   enum class State { kStarting, kRunning, kEnded };
@@ -89,6 +92,7 @@ class MainWindow final : public QWidget {
   void Tick(core::Control control);
   void ArmTimer();
   int MsToNextTick() const;
+  void KeepHiddenFocusOnActivation();
 
   std::array<QWidget*, core::kControlCount> widgets_{};
   QTimer* timer_ = nullptr;
@@ -101,6 +105,9 @@ class MainWindow final : public QWidget {
   bool keep_focus_ = false;   // set while a page switch hides controls
   int32_t nested_ticks_ = 0;  // ticks running, each inside the wait of the one before
   State state_ = State::kStarting;
+
+  // A key disabled while it had the focus: the place Tab goes on from.
+  QPointer<QWidget> tab_place_;
 };
 
 }  // namespace quorvix::ui

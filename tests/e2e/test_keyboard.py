@@ -277,6 +277,66 @@ class KeyboardTest(CalculatorTestCase):
         self.assertStaysUnchanged("78")
         self.assertEqual(self.calculator.close_by_escape(), 0)
 
+    def focused_controls(self):
+        """The names of the controls that report the focused state."""
+        calculator = self.calculator
+        calculator._index_controls()
+        return sorted(name for name, node in calculator._controls.items()
+                      if node is not calculator._frame()
+                      and node.getState().contains(pyatspi.STATE_FOCUSED))
+
+    def test_a_key_disabled_with_the_focus_passes_it_to_no_other_key(self):
+        calculator = self.calculator
+        calculator.click("按钮20")
+        calculator.click("十六进制")
+        calculator.wait_for_text("编辑框3", "16")
+        calculator.wait_for_state("十六进制", sensitive=False)
+        self.assertEqual(self.focused_controls(), [])
+        # Space clicks nothing: with the focus on 十进制 it would switch back.
+        tap("space")
+        time.sleep(SETTLE)
+        self.assertEqual(calculator.text("编辑框3"), "16")
+        self.assertEqual(self.focused_controls(), [])
+        # Tab goes on from 十六进制's place: 十进制 comes next.
+        press_key(keycode_of("Tab"))
+        wait_until(lambda: self.has_focus("十进制"), "十进制 to have the focus")
+        self.assertEqual(self.focused_controls(), ["十进制"])
+
+    def test_shift_tab_goes_back_from_the_place_of_a_disabled_key(self):
+        calculator = self.calculator
+        calculator.click("按钮20")
+        calculator.click("二进制")
+        calculator.wait_for_text("编辑框3", "2")
+        calculator.wait_for_state("二进制", sensitive=False)
+        self.assertEqual(self.focused_controls(), [])
+        # 十进制 comes before 二进制 in the tab order.
+        shift = keycode_of("Shift_L")
+        key_down(shift)
+        press_key(keycode_of("Tab"))
+        key_up(shift)
+        wait_until(lambda: self.has_focus("十进制"), "十进制 to have the focus")
+        self.assertEqual(self.focused_controls(), ["十进制"])
+
+    def test_a_key_hidden_by_a_page_switch_keeps_the_focus_across_activation(self):
+        calculator = self.calculator
+        self.focus_by_tab("按钮20")
+        tap("space")
+        calculator.wait_for_state("按钮20", showing=False)
+        calculator.wait_for_state("八进制", showing=True)
+        self.assertEqual(self.focused_controls(), ["按钮20"])
+        other = OtherWindow()
+        self.addCleanup(other.close)
+        other.focus()
+        self.wait_active(False)
+        calculator.focus()
+        self.wait_active(True)
+        time.sleep(SETTLE)
+        self.assertEqual(self.focused_controls(), ["按钮20"])
+        # Tab then moves on to a shown control.
+        press_key(keycode_of("Tab"))
+        wait_until(lambda: not self.has_focus("按钮20"), "the focus to leave 按钮20")
+        self.assertEqual(len(self.focused_controls()), 1)
+
     def wait_active(self, active):
         """Waits until the calculator itself sees its window as active or not
         (the X focus moves first; the program learns of it a little later)."""
