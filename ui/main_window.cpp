@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
 #include <QAbstractItemDelegate>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -18,6 +20,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <ranges>
 
 #include "ui/qt_form.h"
@@ -119,19 +123,84 @@ class OperatorBox final : public QComboBox {
 // An edit box. Qt draws no caret in a read-only box; this one draws it while
 // it has the focus, as the platform's edit boxes do, so that Tab never lands
 // on a box without showing where the focus went (the empty 编辑框4 would show
-// nothing at all).
+// nothing at all). A selection shows only while the box has the focus: Qt
+// keeps drawing it when another window is active.
 class EditBox final : public QLineEdit {
  public:
   using QLineEdit::QLineEdit;
 
+  // For a box one sign wide (编辑框4): the text is drawn from the box's left
+  // edge, never scrolled. Qt's inner margins and its scrolling to keep the
+  // cursor in view would cut the sign in half.
+  void ShowWholeText() { whole_text_ = true; }
+
+  // Hides or shows the selection by its colours, in every colour group.
+  void ShowSelection(bool shown) {
+    QPalette palette = this->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      palette.setColor(group, QPalette::Highlight,
+                       shown ? selection_[0] : palette.color(group, QPalette::Base));
+      palette.setColor(group, QPalette::HighlightedText,
+                       shown ? selection_[1] : palette.color(group, QPalette::Text));
+    }
+    setPalette(palette);
+  }
+  // Takes the selection colours of the current palette as the ones shown.
+  void KeepSelectionColours() {
+    selection_ = {palette().color(QPalette::Active, QPalette::Highlight),
+                  palette().color(QPalette::Active, QPalette::HighlightedText)};
+  }
+
  protected:
   void paintEvent(QPaintEvent* event) override {
-    QLineEdit::paintEvent(event);
+    if (whole_text_) {
+      PaintWholeText();
+    } else {
+      QLineEdit::paintEvent(event);
+    }
     if (!isReadOnly() || !hasFocus()) return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Text));
+    const int x = whole_text_ ? std::min(width() - 1, fontMetrics().horizontalAdvance(text()))
+                              : cursorRect().center().x();
     const QRect caret = cursorRect();
-    painter.drawLine(caret.center().x(), caret.top(), caret.center().x(), caret.bottom());
+    painter.drawLine(x, caret.top(), x, caret.bottom());
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    ShowSelection(true);
+    QLineEdit::focusInEvent(event);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    ShowSelection(false);
+  }
+
+ private:
+  void PaintWholeText() {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    const QString shown = displayText();
+    const QRect line(0, 0, std::min(width(), fontMetrics().horizontalAdvance(shown)), height());
+    const bool selected = hasSelectedText() && hasFocus();
+    if (selected) painter.fillRect(line, palette().color(QPalette::Highlight));
+    painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter.drawText(rect(), (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, shown);
+  }
+
+  bool whole_text_ = false;
+  std::array<QColor, 2> selection_;  // highlight and highlighted text
+};
+
+// 组合框1 on the accessibility bus. Qt's combo box interface gives the
+// current item's text as the name on Unix ("+", "-", ...); this one keeps
+// the accessible name, with the item as the value.
+class OperatorBoxAccessible final : public QAccessibleWidget {
+ public:
+  explicit OperatorBoxAccessible(QComboBox* combo)
+      : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return static_cast<QComboBox*>(widget())->currentText();
+    return QAccessibleWidget::text(kind);
   }
 };
 
@@ -178,19 +247,31 @@ int EditBoxHeight(const QLineEdit& box, int height) {
   return std::max(height, cell + 2 * edge);
 }
 
-void SetUpEditBox(QLineEdit& box, const LayoutRecord& record) {
+void SetUpEditBox(EditBox& box, const LayoutRecord& record) {
   const EditBoxSettings& settings = record.edit_box;
   box.setAlignment((settings.right_aligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   box.setReadOnly(settings.read_only);
   box.setFrame(settings.sunken_frame);
+  // The program's texts are kept whole: no cut at Qt's default 32767.
+  box.setMaxLength(std::numeric_limits<int>::max());
+  if (record.control == Control::编辑框4) box.ShowWholeText();
   QPalette palette = box.palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     palette.setColor(group, QPalette::Base, Qt::white);
     palette.setColor(group, QPalette::Text, Qt::black);
   }
   box.setPalette(palette);
+  box.KeepSelectionColours();
+  box.ShowSelection(false);
   box.setText(FromUtf8(record.caption));
   box.setCursorPosition(0);
+}
+
+// The accessibility interface of 组合框1; nullptr leaves every other object
+// to Qt.
+QAccessibleInterface* AccessibleOperatorBox(const QString&, QObject* object) {
+  auto* combo = dynamic_cast<OperatorBox*>(object);
+  return combo != nullptr ? new OperatorBoxAccessible(combo) : nullptr;
 }
 
 void SetUpComboBox(QComboBox& combo) {
@@ -215,6 +296,11 @@ MainWindow::MainWindow()
       no_keys_(std::make_unique<NoKeys>()),
       keys_(no_keys_.get()) {
   RegisterResources();
+  static const bool accessible_operator_box = [] {
+    QAccessible::installFactory(&AccessibleOperatorBox);
+    return true;
+  }();
+  (void)accessible_operator_box;
   setWindowTitle(FromUtf8(kMainWindowCaption));
   setWindowIcon(QIcon(QStringLiteral(":/quorvix-64.png")));
   setFixedSize(kClientWidth, kClientHeight);
@@ -292,7 +378,7 @@ void MainWindow::Place(const LayoutRecord& record) {
       static_cast<QPushButton*>(widget)->setText(FromUtf8(record.caption));
       break;
     case Kind::kEditBox: {
-      auto& box = *static_cast<QLineEdit*>(widget);
+      auto& box = *static_cast<EditBox*>(widget);
       SetUpEditBox(box, record);
       height = EditBoxHeight(box, height);
       break;
