@@ -537,9 +537,8 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::KeepHiddenFocusOnActivation() {
   // On activation Qt moves the focus off a focus widget that is not visible,
-  // to the first shown tab stop, and gives no focus to a hidden widget. A key
-  // that a page switch hid while it had the focus gets it back, once Qt has
-  // moved it.
+  // to the first shown tab stop. A key that a page switch hid while it had
+  // the focus gets it back once Qt has moved it.
   QWidget* focused = focusWidget();
   if (focused == nullptr || focused == this || !focused->isHidden()) return;
   QTimer::singleShot(0, this, [this, key = QPointer<QWidget>(focused)] {
@@ -547,6 +546,8 @@ void MainWindow::KeepHiddenFocusOnActivation() {
         QApplication::focusWidget() == key) {
       return;
     }
+    // Qt refuses the focus to an explicitly hidden widget; for this one call
+    // the key counts as not hidden, and it stays hidden all the same.
     key->setAttribute(Qt::WA_WState_Hidden, false);
     key->setFocus(Qt::ActiveWindowFocusReason);
     key->setAttribute(Qt::WA_WState_Hidden, true);
