@@ -5,10 +5,12 @@
 #include "ui/binding_table.h"
 
 #include <array>
+#include <new>
 
 #include "core/base_switch.h"
 #include "core/keypad_entry.h"
 #include "core/pending_operation.h"
+#include "ui/allocation_failure.h"
 #include "ui/keyboard_polling.h"
 
 namespace quorvix::ui {
@@ -77,7 +79,15 @@ void Deliver(Form& form, KeyState& keys, std::optional<Control> control, Event e
   if (event == Event::kClicked && control && form.Disabled(*control)) return;
   for (const Binding& binding : kBindings) {
     if (binding.control == control && binding.event == event) {
-      if (binding.procedure != nullptr) binding.procedure(form, keys);
+      if (binding.procedure == nullptr) return;
+      // An allocation that fails anywhere in a procedure, in the standard
+      // library or in Qt, ends in the fatal report here, before it could
+      // unwind into Qt's event loop.
+      try {
+        binding.procedure(form, keys);
+      } catch (const std::bad_alloc& failure) {
+        ReportAllocationFailure(failure);
+      }
       return;
     }
   }

@@ -28,7 +28,8 @@ struct Binding {
 std::span<const Binding> BindingTable();
 
 // Runs the procedure bound to (control, event) to its end. A click on a
-// disabled control delivers nothing.
+// disabled control delivers nothing. A std::bad_alloc from the procedure ends
+// the program in the fatal report.
 void Deliver(core::Form& form, KeyState& keys, std::optional<core::Control> control, Event event);
 
 }  // namespace quorvix::ui

@@ -22,19 +22,36 @@ struct KeyMapping {
 };
 
 // Qt reports keypad 5 as Key_5 with the keypad flag; without the flag it is
-// the digit row, which runs no calculator key. Backspace, Return and keypad
-// Enter count whatever the modifiers.
+// the digit row, which runs no calculator key. The keypad's decimal key types
+// a point or a comma, as the keyboard layout has it (KP_Decimal, KP_Separator);
+// either is the decimal key. Backspace, Return and keypad Enter count whatever
+// the modifiers.
 constexpr KeyMapping kKeyMap[] = {
-    {Qt::Key_0, true, 0x60},          {Qt::Key_1, true, 0x61},        {Qt::Key_2, true, 0x62},
-    {Qt::Key_3, true, 0x63},          {Qt::Key_4, true, 0x64},        {Qt::Key_5, true, 0x65},
-    {Qt::Key_6, true, 0x66},          {Qt::Key_7, true, 0x67},        {Qt::Key_8, true, 0x68},
-    {Qt::Key_9, true, 0x69},          {Qt::Key_Asterisk, true, 0x6A}, {Qt::Key_Plus, true, 0x6B},
-    {Qt::Key_Minus, true, 0x6D},      {Qt::Key_Period, true, 0x6E},   {Qt::Key_Slash, true, 0x6F},
-    {Qt::Key_Backspace, false, 0x08}, {Qt::Key_Return, false, 0x0D},  {Qt::Key_Enter, false, 0x0D},
+    {Qt::Key_0, true, 0x60},      {Qt::Key_1, true, 0x61},          {Qt::Key_2, true, 0x62},
+    {Qt::Key_3, true, 0x63},      {Qt::Key_4, true, 0x64},          {Qt::Key_5, true, 0x65},
+    {Qt::Key_6, true, 0x66},      {Qt::Key_7, true, 0x67},          {Qt::Key_8, true, 0x68},
+    {Qt::Key_9, true, 0x69},      {Qt::Key_Asterisk, true, 0x6A},   {Qt::Key_Plus, true, 0x6B},
+    {Qt::Key_Minus, true, 0x6D},  {Qt::Key_Period, true, 0x6E},     {Qt::Key_Comma, true, 0x6E},
+    {Qt::Key_Slash, true, 0x6F},  {Qt::Key_Backspace, false, 0x08}, {Qt::Key_Return, false, 0x0D},
+    {Qt::Key_Enter, false, 0x0D},
 };
+
+constexpr int32_t kDecimalKey = 0x6E;  // VK_DECIMAL
+
+// The keypad's decimal key as X11 and Wayland number it (XKB keycode 91,
+// <KPDL>, in both the evdev and the older keycode sets), which Qt gives as the
+// native scan code. Some layouts make that key type a plain ".", "," or the
+// Arabic decimal separator, which Qt reports without the keypad flag; the
+// physical key tells it from the main keyboard. With Num Lock off it is
+// Delete, no decimal key.
+constexpr quint32 kDecimalKeyScanCode = 91;
 
 // The virtual-key code of a Qt key event, or 0 when it is not a polled key.
 int32_t VirtualKeyOf(const QKeyEvent& event) {
+  if (event.nativeScanCode() == kDecimalKeyScanCode && event.key() != Qt::Key_Delete &&
+      event.key() != 0 && event.key() != Qt::Key_unknown) {
+    return kDecimalKey;
+  }
   const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
   for (const KeyMapping& mapping : kKeyMap) {
     if (mapping.qt_key == event.key() && (keypad || !mapping.keypad_only)) {

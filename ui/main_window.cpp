@@ -5,6 +5,9 @@
 #include "ui/main_window.h"
 
 #include <QAbstractItemDelegate>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -21,6 +24,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <ranges>
 
 #include "ui/qt_form.h"
@@ -41,11 +46,13 @@ QString FromUtf8(std::string_view utf8) {
 
 // A key of the calculator. Enter and the arrow keys do nothing at the window
 // level: they neither click a button nor move the focus. While a page switch
-// hides the focused key, the focus stays on it instead of moving on.
+// hides the focused key, the focus stays on it instead of moving on. When the
+// focused key is disabled, the focus goes to no other key: it rests on the
+// window, and the key is noted as the place Tab goes on from.
 class KeyButton final : public QPushButton {
  public:
-  KeyButton(const bool& keep_focus, QWidget* parent)
-      : QPushButton(parent), keep_focus_(keep_focus) {
+  KeyButton(const bool& keep_focus, QPointer<QWidget>& tab_place, QWidget* parent)
+      : QPushButton(parent), keep_focus_(keep_focus), tab_place_(tab_place) {
     setAutoDefault(false);
     setDefault(false);
   }
@@ -65,11 +72,18 @@ class KeyButton final : public QPushButton {
   }
   bool focusNextPrevChild(bool next) override {
     if (keep_focus_) return true;
+    // Qt asks a focused key that is being disabled to pass the focus on.
+    if (!isEnabled()) {
+      tab_place_ = this;
+      window()->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
     return QPushButton::focusNextPrevChild(next);
   }
 
  private:
   const bool& keep_focus_;
+  QPointer<QWidget>& tab_place_;
 };
 
 // The combo box's list items, drawn by the style's own delegate, one pixel
@@ -113,19 +127,84 @@ class OperatorBox final : public QComboBox {
 // An edit box. Qt draws no caret in a read-only box; this one draws it while
 // it has the focus, as the platform's edit boxes do, so that Tab never lands
 // on a box without showing where the focus went (the empty 编辑框4 would show
-// nothing at all).
+// nothing at all). A selection shows only while the box has the focus: Qt
+// keeps drawing it when another window is active.
 class EditBox final : public QLineEdit {
  public:
   using QLineEdit::QLineEdit;
 
+  // For a box one sign wide (编辑框4): the text is drawn from the box's left
+  // edge, never scrolled. Qt's inner margins and its scrolling to keep the
+  // cursor in view would cut the sign in half.
+  void ShowWholeText() { whole_text_ = true; }
+
+  // Hides or shows the selection by its colours, in every colour group.
+  void ShowSelection(bool shown) {
+    QPalette palette = this->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      palette.setColor(group, QPalette::Highlight,
+                       shown ? selection_[0] : palette.color(group, QPalette::Base));
+      palette.setColor(group, QPalette::HighlightedText,
+                       shown ? selection_[1] : palette.color(group, QPalette::Text));
+    }
+    setPalette(palette);
+  }
+  // Takes the selection colours of the current palette as the ones shown.
+  void KeepSelectionColours() {
+    selection_ = {palette().color(QPalette::Active, QPalette::Highlight),
+                  palette().color(QPalette::Active, QPalette::HighlightedText)};
+  }
+
  protected:
   void paintEvent(QPaintEvent* event) override {
-    QLineEdit::paintEvent(event);
+    if (whole_text_) {
+      PaintWholeText();
+    } else {
+      QLineEdit::paintEvent(event);
+    }
     if (!isReadOnly() || !hasFocus()) return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Text));
+    const int x = whole_text_ ? std::min(width() - 1, fontMetrics().horizontalAdvance(text()))
+                              : cursorRect().center().x();
     const QRect caret = cursorRect();
-    painter.drawLine(caret.center().x(), caret.top(), caret.center().x(), caret.bottom());
+    painter.drawLine(x, caret.top(), x, caret.bottom());
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    ShowSelection(true);
+    QLineEdit::focusInEvent(event);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    ShowSelection(false);
+  }
+
+ private:
+  void PaintWholeText() {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    const QString shown = displayText();
+    const QRect line(0, 0, std::min(width(), fontMetrics().horizontalAdvance(shown)), height());
+    const bool selected = hasSelectedText() && hasFocus();
+    if (selected) painter.fillRect(line, palette().color(QPalette::Highlight));
+    painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter.drawText(rect(), (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, shown);
+  }
+
+  bool whole_text_ = false;
+  std::array<QColor, 2> selection_;  // highlight and highlighted text
+};
+
+// 组合框1 on the accessibility bus. Qt's combo box interface gives the
+// current item's text as the name on Unix ("+", "-", ...); this one keeps
+// the accessible name, with the item as the value.
+class OperatorBoxAccessible final : public QAccessibleWidget {
+ public:
+  explicit OperatorBoxAccessible(QComboBox* combo)
+      : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return static_cast<QComboBox*>(widget())->currentText();
+    return QAccessibleWidget::text(kind);
   }
 };
 
@@ -172,19 +251,31 @@ int EditBoxHeight(const QLineEdit& box, int height) {
   return std::max(height, cell + 2 * edge);
 }
 
-void SetUpEditBox(QLineEdit& box, const LayoutRecord& record) {
+void SetUpEditBox(EditBox& box, const LayoutRecord& record) {
   const EditBoxSettings& settings = record.edit_box;
   box.setAlignment((settings.right_aligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   box.setReadOnly(settings.read_only);
   box.setFrame(settings.sunken_frame);
+  // The program's texts are kept whole: no cut at Qt's default 32767.
+  box.setMaxLength(std::numeric_limits<int>::max());
+  if (record.control == Control::编辑框4) box.ShowWholeText();
   QPalette palette = box.palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     palette.setColor(group, QPalette::Base, Qt::white);
     palette.setColor(group, QPalette::Text, Qt::black);
   }
   box.setPalette(palette);
+  box.KeepSelectionColours();
+  box.ShowSelection(false);
   box.setText(FromUtf8(record.caption));
   box.setCursorPosition(0);
+}
+
+// The accessibility interface of 组合框1; nullptr leaves every other object
+// to Qt.
+QAccessibleInterface* AccessibleOperatorBox(const QString&, QObject* object) {
+  auto* combo = dynamic_cast<OperatorBox*>(object);
+  return combo != nullptr ? new OperatorBoxAccessible(combo) : nullptr;
 }
 
 void SetUpComboBox(QComboBox& combo) {
@@ -209,6 +300,11 @@ MainWindow::MainWindow()
       no_keys_(std::make_unique<NoKeys>()),
       keys_(no_keys_.get()) {
   RegisterResources();
+  static const bool accessible_operator_box = [] {
+    QAccessible::installFactory(&AccessibleOperatorBox);
+    return true;
+  }();
+  (void)accessible_operator_box;
   setWindowTitle(FromUtf8(kMainWindowCaption));
   setWindowIcon(QIcon(QStringLiteral(":/quorvix-64.png")));
   setFixedSize(kClientWidth, kClientHeight);
@@ -242,7 +338,7 @@ void MainWindow::Create(const LayoutRecord& record) {
   QWidget* widget = nullptr;
   switch (record.kind) {
     case Kind::kPushButton:
-      widget = new KeyButton(keep_focus_, this);
+      widget = new KeyButton(keep_focus_, tab_place_, this);
       break;
     case Kind::kEditBox:
       widget = new EditBox(this);
@@ -286,7 +382,7 @@ void MainWindow::Place(const LayoutRecord& record) {
       static_cast<QPushButton*>(widget)->setText(FromUtf8(record.caption));
       break;
     case Kind::kEditBox: {
-      auto& box = *static_cast<QLineEdit*>(widget);
+      auto& box = *static_cast<EditBox*>(widget);
       SetUpEditBox(box, record);
       height = EditBoxHeight(box, height);
       break;
@@ -417,6 +513,49 @@ void MainWindow::Run() {
 void MainWindow::StopDelivery() {
   state_ = State::kEnded;
   timer_->stop();
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+  // The focus rests on the window since the focused key was disabled: Tab and
+  // Shift+Tab go on from that key's place in the tab order.
+  if (QWidget* from = tab_place_; from != nullptr && focusWidget() == this) {
+    tab_place_ = nullptr;
+    const auto step = [next](QWidget* widget) {
+      return next ? widget->nextInFocusChain() : widget->previousInFocusChain();
+    };
+    for (QWidget* widget = step(from); widget != from && widget != nullptr; widget = step(widget)) {
+      if (widget != this && widget->isVisible() && widget->isEnabled() &&
+          (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+        widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+      }
+    }
+  }
+  return QWidget::focusNextPrevChild(next);
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) KeepHiddenFocusOnActivation();
+  return QWidget::event(event);
+}
+
+void MainWindow::KeepHiddenFocusOnActivation() {
+  // On activation Qt moves the focus off a focus widget that is not visible,
+  // to the first shown tab stop. A key that a page switch hid while it had
+  // the focus gets it back once Qt has moved it.
+  QWidget* focused = focusWidget();
+  if (focused == nullptr || focused == this || !focused->isHidden()) return;
+  QTimer::singleShot(0, this, [this, key = QPointer<QWidget>(focused)] {
+    if (key == nullptr || !key->isHidden() || !isActiveWindow() ||
+        QApplication::focusWidget() == key) {
+      return;
+    }
+    // Qt refuses the focus to an explicitly hidden widget; for this one call
+    // the key counts as not hidden, and it stays hidden all the same.
+    key->setAttribute(Qt::WA_WState_Hidden, false);
+    key->setFocus(Qt::ActiveWindowFocusReason);
+    key->setAttribute(Qt::WA_WState_Hidden, true);
+  });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

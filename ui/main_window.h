@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -82,6 +83,8 @@ class MainWindow final : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  bool event(QEvent* event) override;
 
  private:
   enum class State { kStarting, kRunning, kEnded };
@@ -93,6 +96,7 @@ class MainWindow final : public QWidget {
   void Tick(core::Control control);
   void ArmTimer();
   int MsToNextTick() const;
+  void KeepHiddenFocusOnActivation();
 
   std::array<QWidget*, core::kControlCount> widgets_{};
   QTimer* timer_ = nullptr;
@@ -105,6 +109,9 @@ class MainWindow final : public QWidget {
   bool keep_focus_ = false;   // set while a page switch hides controls
   int32_t nested_ticks_ = 0;  // ticks running, each inside the wait of the one before
   State state_ = State::kStarting;
+
+  // A key disabled while it had the focus: the place Tab goes on from.
+  QPointer<QWidget> tab_place_;
 };
 
 }  // namespace quorvix::ui

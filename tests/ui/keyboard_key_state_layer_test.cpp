@@ -97,6 +97,7 @@ TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     std::vector<int32_t> codes;  // what answers after one tap
+    quint32 scan_code = 0;       // the X keycode, where the case needs one
   };
   const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
   std::vector<Case> cases;
@@ -110,6 +111,17 @@ TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
       {"keypad add", Qt::Key_Plus, keypad, {0x6B}},
       {"keypad subtract", Qt::Key_Minus, keypad, {0x6D}},
       {"keypad decimal", Qt::Key_Period, keypad, {0x6E}},
+      {"keypad decimal typing a comma", Qt::Key_Comma, keypad, {0x6E}},
+      {"keypad decimal typing a plain point", Qt::Key_Period, Qt::NoModifier, {0x6E}, 91},
+      {"keypad decimal typing a plain comma", Qt::Key_Comma, Qt::NoModifier, {0x6E}, 91},
+      {"keypad decimal typing the Arabic separator",
+       static_cast<Qt::Key>(0x066B),
+       Qt::NoModifier,
+       {0x6E},
+       91},
+      {"keypad decimal without Num Lock (Delete)", Qt::Key_Delete, keypad, {}, 91},
+      {"main period", Qt::Key_Period, Qt::NoModifier, {}, 60},
+      {"main comma", Qt::Key_Comma, Qt::NoModifier, {}, 59},
       {"keypad divide", Qt::Key_Slash, keypad, {0x6F}},
       {"keypad Enter", Qt::Key_Enter, keypad, {0x0D}},
       {"Return", Qt::Key_Return, Qt::NoModifier, {0x0D}},
@@ -131,7 +143,12 @@ TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     edit_->setFocus();
-    Tap(c.key, c.modifiers);
+    if (c.scan_code == 0) {
+      Tap(c.key, c.modifiers);
+    } else {
+      Send(QEvent::KeyPress, c.key, c.modifiers, c.scan_code);
+      Send(QEvent::KeyRelease, c.key, c.modifiers, c.scan_code);
+    }
     EXPECT_EQ(Answering(), c.codes);
     EXPECT_EQ(Answering(), std::vector<int32_t>{}) << "one press answers once";
   }
