@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <ranges>
 
+#include "ui/control_help.h"
+#include "ui/copy_shortcut.h"
 #include "ui/qt_form.h"
 
 // Resources of a static library need registering by hand (outside any namespace).
@@ -228,6 +230,7 @@ MainWindow::MainWindow()
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
+  InstallCopyShortcut(*this, *static_cast<QLineEdit*>(Widget(Control::编辑框1)));
 
   SetTickPeriod(kTimerPeriodMs);  // starts the tick grid
 }
@@ -271,6 +274,7 @@ void MainWindow::Place(const LayoutRecord& record) {
   const QString name = FromUtf8(core::ControlName(record.control));
   widget->setObjectName(name);
   widget->setAccessibleName(name);
+  ApplyControlHelp(record.control, *widget);
   if (record.parent) widget->setParent(Widget(*record.parent));
   ApplyFontStyle(*widget, record.font);
   widget->setEnabled(!record.disabled);
