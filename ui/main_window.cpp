@@ -22,6 +22,7 @@
 #include "ui/control_help.h"
 #include "ui/copy_shortcut.h"
 #include "ui/qt_form.h"
+#include "ui/window_state_guard.h"
 
 // Resources of a static library need registering by hand (outside any namespace).
 static void RegisterResources() { Q_INIT_RESOURCE(quorvix); }
@@ -412,6 +413,7 @@ void MainWindow::Run() {
   state_ = State::kRunning;
   ArmTimer();
   show();
+  KeepWindowStateNormal(*this);
 }
 
 void MainWindow::StopDelivery() {

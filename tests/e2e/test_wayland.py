@@ -105,9 +105,8 @@ class HeadlessTest(WaylandTestCase):
                 self.assertLess(self.decoration_darkness(index), 0.85, f"no {what} button drawn")
 
     # Qt 6.4's decoration draws a maximize button whatever the window's flags
-    # and size limits say, and offers no way to leave it out. Clicking it
-    # makes Weston ask for the screen's size, and drop the program with a
-    # protocol error when the fixed size comes back (see NestedTest).
+    # and size limits say, and offers no way to leave it out; the window
+    # takes a click on it back (see NestedTest).
     @unittest.expectedFailure
     def test_the_decoration_has_no_maximize_button(self):
         self.assertGreater(self.decoration_darkness(1), 0.85, "a maximize button is drawn")
@@ -146,25 +145,24 @@ class NestedTest(WaylandTestCase):
         press_key(keycode_of("Escape"))
         self.assertEqual(self.calculator.wait_exit(), 0)
 
-    # See HeadlessTest: the maximize button of Qt 6.4's decoration. Weston
-    # ends the program with "xdg_surface geometry (250 x 311) does not match
-    # the configured maximized state".
-    @unittest.expectedFailure
-    def test_the_maximize_button_leaves_the_window_as_it_is(self):
-        frame = self.calculator.view["frame"]
+    def test_the_maximize_button_leaves_the_window_at_its_size(self):
+        calculator = self.calculator
+        frame = calculator.view["frame"]
         x, y, size, _ = title_button(frame[2], 1)
-        self.calculator.click_frame(x + size // 2, y + size // 2)
-        # The window takes the compositor's new state when it next paints.
-        process = self.calculator.process
-        self.calculator.click("数字7")
-        wait_until(lambda: process.poll() is not None or self.calculator.text("编辑框1") == "7",
-                   "the key to act or the program to end")
-        try:
-            code = process.wait(2)
-        except subprocess.TimeoutExpired:
-            code = None
-        self.assertIsNone(code, "the program ended after a click on the maximize button")
-        self.assertEqual(wayland.toplevel_view(self.calculator.process.pid)["frame"], frame)
+        calculator.click_frame(x + size // 2, y + size // 2)
+        # Weston maximizes the window for a frame; the window asks back for
+        # its normal state and size, and fixes its size again.
+        self.protocol.wait_for(r"xdg_toplevel@\d+\.set_maximized\(\)", "the maximize request")
+        self.protocol.wait_for(r"xdg_toplevel@\d+\.unset_maximized\(\)", "the request taken back")
+        wait_until(lambda: calculator.process.poll() is not None
+                   or wayland.toplevel_view(calculator.process.pid)["frame"] == frame,
+                   f"the window back at {frame}")
+        self.assertIsNone(calculator.process.poll(), "the program ended")
+        last_max = re.findall(r"xdg_toplevel@\d+\.set_max_size\((\d+), (\d+)\)",
+                              self.protocol.text())[-1]
+        self.assertEqual(last_max, (str(CLIENT_WIDTH), str(CLIENT_HEIGHT)), "the size is not fixed again")
+        calculator.click("数字7")
+        calculator.wait_for_text("编辑框1", "7")
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
