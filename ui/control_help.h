@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What each key, strip and box of the main window does, in a few words (its
 // tooltip) and in a sentence (its accessible description). The texts are
 // Chinese in the code and translated through Qt's translation system; the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ctrl+C (the platform's copy keys) anywhere in the main window copies the
 // display's text to the clipboard. An edit box that has text selected keeps
 // the key and copies its selection, as edit boxes always do.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's texts in the user's language. They are written in Chinese;
 // another language comes from a translation compiled into the program.
 #pragma once

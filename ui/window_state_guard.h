@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keeps the fixed-size main window out of the maximized and full-screen
 // states, without the toolkit's help. Qt's own window decoration on Wayland
 // draws a maximize button whatever the window's flags say; a compositor that

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command with a Wayland compositor of its own: Weston on a private
 # runtime directory and socket, and a private session D-Bus with the
 # accessibility bus that activation starts on first use.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Ctrl+C from outside: after a computation by real clicks, Ctrl+C puts the
 display's text on the X clipboard, as xclip reads it; with text selected in an
 edit box it copies that selection; the polled keys and Escape work on as

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Tooltips and accessible descriptions as assistive technology sees them, in
 the language of the user's locale: English under LANG=en_US.UTF-8, Chinese
 under LANG=zh_CN.UTF-8 and wherever no translation fits. The accessible

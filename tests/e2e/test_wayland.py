@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real program with Qt's Wayland platform plugin on Weston.
 
 Run by run_under_weston.sh, on either backend:
@@ -83,7 +87,8 @@ class HeadlessTest(WaylandTestCase):
         self.assertNotEqual(sizes["max"], ("0", "0"))
 
     def test_the_app_id_names_the_menu_entry(self):
-        entries = glob.glob(os.path.join(os.environ["QUORVIX_SOURCE_DIR"], "packaging", "*.desktop"))
+        entries = glob.glob(os.path.join(os.environ["QUORVIX_SOURCE_DIR"], "packaging", "**",
+                                         "*.desktop"), recursive=True)
         self.assertEqual(len(entries), 1, entries)
         entry = os.path.basename(entries[0])[:-len(".desktop")]
         app_id = self.protocol.wait_for(r'xdg_toplevel@\d+\.set_app_id\("([^"]*)"\)', "set_app_id")

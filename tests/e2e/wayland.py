@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorvix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The calculator on a Wayland compositor: Weston, started by
 run_under_weston.sh with its debug protocol on.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tooltips and accessible descriptions of the controls: every key, strip
 // and box has both, in Chinese by default and in English through the
 // translation, while captions and accessible names stay the controls' own.

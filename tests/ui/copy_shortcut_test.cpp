@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ctrl+C in the main window: the display's text goes to the clipboard
 // whatever has the focus, unless the focused edit box has a selection, which
 // it copies itself.

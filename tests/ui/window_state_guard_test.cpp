@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fixed-size window and a request to maximize it or make it full screen,
 // as a title bar's button makes it: the window takes the larger size the
 // platform gives, asks back for its normal state, and ends at its fixed size
