@@ -28,7 +28,10 @@
 #include <limits>
 #include <ranges>
 
+#include "ui/control_help.h"
+#include "ui/copy_shortcut.h"
 #include "ui/qt_form.h"
+#include "ui/window_state_guard.h"
 
 // Resources of a static library need registering by hand (outside any namespace).
 static void RegisterResources() { Q_INIT_RESOURCE(quorvix); }
@@ -328,6 +331,7 @@ MainWindow::MainWindow()
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
+  InstallCopyShortcut(*this, *static_cast<QLineEdit*>(Widget(Control::编辑框1)));
 
   SetTickPeriod(kTimerPeriodMs);  // starts the tick grid
 }
@@ -371,6 +375,7 @@ void MainWindow::Place(const LayoutRecord& record) {
   const QString name = FromUtf8(core::ControlName(record.control));
   widget->setObjectName(name);
   widget->setAccessibleName(name);
+  ApplyControlHelp(record.control, *widget);
   if (record.parent) widget->setParent(Widget(*record.parent));
   ApplyFontStyle(*widget, record.font);
   widget->setEnabled(!record.disabled);
@@ -508,6 +513,7 @@ void MainWindow::Run() {
   state_ = State::kRunning;
   ArmTimer();
   show();
+  KeepWindowStateNormal(*this);
 }
 
 void MainWindow::StopDelivery() {

@@ -15,6 +15,7 @@
 #include "ui/fatal_report.h"
 #include "ui/key_state_layer.h"
 #include "ui/main_window.h"
+#include "ui/translation.h"
 
 namespace quorvix::ui {
 namespace {
@@ -48,6 +49,7 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   QApplication application(qt_argc, qt_argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvix.Quorvix"));
   text::SetReporter(&ShowFatalReport);
+  InstallTranslation();
   // The fonts' own hinting rather than FreeType's auto-hinter: to set up its
   // zones for the CJK font the auto-hinter reads outlines from all over the
   // file, which stay resident (some 2.5 MiB of the 5 MiB font); the font's
