@@ -183,6 +183,12 @@ void SetUpEditBox(QLineEdit& box, const LayoutRecord& record) {
   box.setCursorPosition(0);
 }
 
+// A control of the main window that lies wholly right of the client area:
+// the stores 编辑框3 and 组合框1 (the timer is no widget).
+bool IsStore(const LayoutRecord& record) {
+  return !record.parent && record.kind != Kind::kTimer && record.rect.left >= kClientWidth;
+}
+
 void SetUpComboBox(QComboBox& combo) {
   combo.addItems(
       {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/")});
@@ -213,13 +219,23 @@ MainWindow::MainWindow()
   setPalette(palette);
   setAutoFillBackground(true);
 
+  // The stores lie in a transparent pane over the client area, which clips
+  // them: however large the window is made (a window manager may ignore the
+  // fixed size), they stay out of sight, while shown and reachable by Tab.
+  stores_ = new QWidget(this);
+  stores_->setGeometry(0, 0, kClientWidth, kClientHeight);
+  stores_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  stores_->setFocusPolicy(Qt::NoFocus);
+
   for (const LayoutRecord& record : LayoutTable()) Create(record);
   for (const LayoutRecord& record : LayoutTable()) Place(record);
   // Qt stacks a later sibling above an earlier one; raising in reverse puts
-  // the earlier record on top.
+  // the earlier record on top. The stores come before every other control of
+  // the main window, so their pane goes on top.
   for (const LayoutRecord& record : std::views::reverse(LayoutTable())) {
     if (QWidget* widget = Widget(record.control)) widget->raise();
   }
+  stores_->raise();
   ShowPage(0);
 
   // Events reach the procedures only from here on, and only once Run() has
@@ -271,7 +287,11 @@ void MainWindow::Place(const LayoutRecord& record) {
   const QString name = FromUtf8(core::ControlName(record.control));
   widget->setObjectName(name);
   widget->setAccessibleName(name);
-  if (record.parent) widget->setParent(Widget(*record.parent));
+  if (record.parent) {
+    widget->setParent(Widget(*record.parent));
+  } else if (IsStore(record)) {
+    widget->setParent(stores_);
+  }
   ApplyFontStyle(*widget, record.font);
   widget->setEnabled(!record.disabled);
   if (record.hand_cursor) widget->setCursor(Qt::PointingHandCursor);

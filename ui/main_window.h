@@ -91,6 +91,7 @@ class MainWindow final : public QWidget {
   int MsToNextTick() const;
 
   std::array<QWidget*, core::kControlCount> widgets_{};
+  QWidget* stores_ = nullptr;  // the pane that keeps 编辑框3 and 组合框1 out of sight
   QTimer* timer_ = nullptr;
   QElapsedTimer tick_clock_;  // the origin of the tick grid
   int32_t tick_period_ms_ = kTimerPeriodMs;
