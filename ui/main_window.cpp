@@ -208,6 +208,8 @@ MainWindow::MainWindow()
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       form_(std::make_unique<QtForm>(*this)),
+      delivery_form_(form_.get()),
+      waits_(*this, [this](Control control) { DeliverIfRunning(control, Event::kClicked); }),
       no_keys_(std::make_unique<NoKeys>()),
       keys_(no_keys_.get()) {
   RegisterResources();
@@ -336,8 +338,7 @@ void MainWindow::Wire(const Binding& binding) {
   switch (binding.event) {
     case Event::kClicked:
       if (auto* button = qobject_cast<QPushButton*>(Widget(control))) {
-        connect(button, &QPushButton::clicked, this,
-                [this, control] { DeliverIfRunning(control, Event::kClicked); });
+        connect(button, &QPushButton::clicked, this, [this, control] { waits_.Click(control); });
       }
       break;
     case Event::kTick:
@@ -349,7 +350,7 @@ void MainWindow::Wire(const Binding& binding) {
 }
 
 void MainWindow::DeliverIfRunning(Control control, Event event) {
-  if (state_ == State::kRunning) Deliver(*form_, *keys_, control, event);
+  if (state_ == State::kRunning) Deliver(*delivery_form_, *keys_, control, event);
 }
 
 void MainWindow::Tick(Control control) {
@@ -361,14 +362,10 @@ void MainWindow::Tick(Control control) {
   // points missed while a procedure runs come as one tick.
   timer_->start(MsToNextTick());
   // Keys held together with Backspace make every tick run inside the wait of
-  // the one before, one level deeper each time. Past a fixed depth a due tick
-  // is skipped, so that holding keys does not exhaust the stack; the key state
-  // keeps what was pressed for the next tick that runs.
-  if (state_ == State::kRunning && nested_ticks_ < kMaxNestedTicks) {
-    ++nested_ticks_;
-    Deliver(*form_, *keys_, control, Event::kTick);
-    --nested_ticks_;
-  }
+  // the one before, one level deeper each time. When no further wait may
+  // begin a due tick is skipped, so that holding keys does not exhaust the
+  // stack; the key state keeps what was pressed for the next tick that runs.
+  if (!waits_.Full()) DeliverIfRunning(control, Event::kTick);
   // Until the next press every tick would find nothing; the press arms the
   // timer again (ArmTimer).
   if (keys_->Quiet()) timer_->stop();
@@ -432,6 +429,7 @@ void MainWindow::Run() {
 
 void MainWindow::StopDelivery() {
   state_ = State::kEnded;
+  waits_.DropHeld();
   timer_->stop();
 }
 
