@@ -92,7 +92,8 @@ bool CloseWhenDestroyed::nativeEventFilter(const QByteArray& type, void* message
   }
   // Closed from the event loop, once Qt has finished with this event.
   QMetaObject::invokeMethod(
-      window_, [window = window_] {
+      window_,
+      [window = window_] {
         if (window != nullptr) window->close();
       },
       Qt::QueuedConnection);

@@ -30,7 +30,8 @@ void WaitNesting::Click(core::Control control) {
 void WaitNesting::PostNextHeld() {
   if (next_posted_ || held_.empty() || context_ == nullptr) return;
   next_posted_ = true;
-  QMetaObject::invokeMethod(context_, [this] { RunNextHeld(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      context_, [this] { RunNextHeld(); }, Qt::QueuedConnection);
 }
 
 void WaitNesting::RunNextHeld() {

@@ -31,9 +31,8 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
   }
   std::vector<QString> texts;
   for (const Held::Message& message : g_held->messages) texts.push_back(message.text);
-  const QString line =
-      WindowSystemFailureLine(texts, text, Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"),
-                              Variable("WAYLAND_DISPLAY"));
+  const QString line = WindowSystemFailureLine(texts, text, Variable("QT_QPA_PLATFORM"),
+                                               Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"));
   std::fprintf(stderr, "quorvix: %s\n", line.toLocal8Bit().constData());
   std::fflush(stderr);
   std::_Exit(-1);
@@ -79,8 +78,9 @@ QString WindowSystemFailureLine(const std::vector<QString>& messages, const QStr
         QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"),
         QRegularExpression::MultilineOption);
     const QRegularExpressionMatch available = kAvailable.match(fatal);
-    return QStringLiteral("no window system \"%1\" is installed (QT_QPA_PLATFORM): unset "
-                          "QT_QPA_PLATFORM or set it to one of %2")
+    return QStringLiteral(
+               "no window system \"%1\" is installed (QT_QPA_PLATFORM): unset "
+               "QT_QPA_PLATFORM or set it to one of %2")
         .arg(missing.captured(1),
              available.hasMatch() ? available.captured(1) : QStringLiteral("xcb, wayland"));
   }

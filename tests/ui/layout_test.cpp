@@ -290,7 +290,8 @@ TEST_F(LayoutTest, TableAndWindowMatchTheLayoutWrittenOut) {
         << "in the window";
     // Only an edit box lower than its text may grow, from its top down.
     if (built.height() != written.height()) {
-      EXPECT_TRUE(qobject_cast<QLineEdit*>(widget) != nullptr && built.height() > written.height() &&
+      EXPECT_TRUE(qobject_cast<QLineEdit*>(widget) != nullptr &&
+                  built.height() > written.height() &&
                   built.height() == ExpectedHeight(record, *widget))
           << "height " << built.height() << " in the window, " << written.height()
           << " written out";
