@@ -398,6 +398,29 @@ TEST_F(LayoutTest, KeyPagesLieInsideTheClientAndTheStoresOutside) {
   }
 }
 
+TEST_F(LayoutTest, AWindowMadeLargerShowsNoStoreAndKeepsTheLayout) {
+  // A window manager may ignore the fixed size; with none, any client may
+  // resize the window.
+  window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  window_.resize(1000, 1000);
+  ASSERT_EQ(window_.size(), QSize(1000, 1000));
+  const QRect client(0, 0, kClientWidth, kClientHeight);
+  for (const LayoutRecord& record : LayoutTable()) {
+    QWidget* widget = window_.Widget(record.control);
+    if (widget == nullptr) continue;
+    SCOPED_TRACE(Utf8(NameOf(record.control)));
+    const QRect in_window(widget->mapTo(&window_, QPoint(0, 0)), widget->size());
+    if (IsStore(record.control)) {
+      EXPECT_TRUE(widget->isVisible()) << "shown, for Tab";
+      EXPECT_TRUE(widget->visibleRegion().isEmpty()) << "a store can be seen";
+    } else if (widget->isVisible()) {
+      EXPECT_TRUE(client.intersects(in_window)) << "outside the client area";
+    }
+  }
+  EXPECT_EQ(window_.childAt(300, 100), nullptr) << "something takes clicks where 编辑框3 lies";
+  EXPECT_EQ(window_.childAt(290, 25), nullptr) << "something takes clicks where 组合框1 lies";
+}
+
 TEST_F(LayoutTest, WindowIsFixedCaptionedWithIconAndButtonFace) {
   EXPECT_EQ(Utf8(window_.windowTitle()), "Quorvix");
   EXPECT_EQ(window_.size(), QSize(244, 278));
