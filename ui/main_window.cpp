@@ -281,6 +281,12 @@ QAccessibleInterface* AccessibleOperatorBox(const QString&, QObject* object) {
   return combo != nullptr ? new OperatorBoxAccessible(combo) : nullptr;
 }
 
+// A control of the main window that lies wholly right of the client area:
+// the stores 编辑框3 and 组合框1 (the timer is no widget).
+bool IsStore(const LayoutRecord& record) {
+  return !record.parent && record.kind != Kind::kTimer && record.rect.left >= kClientWidth;
+}
+
 void SetUpComboBox(QComboBox& combo) {
   combo.addItems(
       {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/")});
@@ -300,6 +306,8 @@ MainWindow::MainWindow()
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       form_(std::make_unique<QtForm>(*this)),
+      delivery_form_(form_.get()),
+      waits_(*this, [this](Control control) { DeliverIfRunning(control, Event::kClicked); }),
       no_keys_(std::make_unique<NoKeys>()),
       keys_(no_keys_.get()) {
   RegisterResources();
@@ -316,13 +324,23 @@ MainWindow::MainWindow()
   setPalette(palette);
   setAutoFillBackground(true);
 
+  // The stores lie in a transparent pane over the client area, which clips
+  // them: however large the window is made (a window manager may ignore the
+  // fixed size), they stay out of sight, while shown and reachable by Tab.
+  stores_ = new QWidget(this);
+  stores_->setGeometry(0, 0, kClientWidth, kClientHeight);
+  stores_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  stores_->setFocusPolicy(Qt::NoFocus);
+
   for (const LayoutRecord& record : LayoutTable()) Create(record);
   for (const LayoutRecord& record : LayoutTable()) Place(record);
   // Qt stacks a later sibling above an earlier one; raising in reverse puts
-  // the earlier record on top.
+  // the earlier record on top. The stores come before every other control of
+  // the main window, so their pane goes on top.
   for (const LayoutRecord& record : std::views::reverse(LayoutTable())) {
     if (QWidget* widget = Widget(record.control)) widget->raise();
   }
+  stores_->raise();
   ShowPage(0);
 
   // Events reach the procedures only from here on, and only once Run() has
@@ -376,7 +394,11 @@ void MainWindow::Place(const LayoutRecord& record) {
   widget->setObjectName(name);
   widget->setAccessibleName(name);
   ApplyControlHelp(record.control, *widget);
-  if (record.parent) widget->setParent(Widget(*record.parent));
+  if (record.parent) {
+    widget->setParent(Widget(*record.parent));
+  } else if (IsStore(record)) {
+    widget->setParent(stores_);
+  }
   ApplyFontStyle(*widget, record.font);
   widget->setEnabled(!record.disabled);
   if (record.hand_cursor) widget->setCursor(Qt::PointingHandCursor);
@@ -421,8 +443,7 @@ void MainWindow::Wire(const Binding& binding) {
   switch (binding.event) {
     case Event::kClicked:
       if (auto* button = qobject_cast<QPushButton*>(Widget(control))) {
-        connect(button, &QPushButton::clicked, this,
-                [this, control] { DeliverIfRunning(control, Event::kClicked); });
+        connect(button, &QPushButton::clicked, this, [this, control] { waits_.Click(control); });
       }
       break;
     case Event::kTick:
@@ -434,7 +455,7 @@ void MainWindow::Wire(const Binding& binding) {
 }
 
 void MainWindow::DeliverIfRunning(Control control, Event event) {
-  if (state_ == State::kRunning) Deliver(*form_, *keys_, control, event);
+  if (state_ == State::kRunning) Deliver(*delivery_form_, *keys_, control, event);
 }
 
 void MainWindow::Tick(Control control) {
@@ -446,14 +467,10 @@ void MainWindow::Tick(Control control) {
   // points missed while a procedure runs come as one tick.
   timer_->start(MsToNextTick());
   // Keys held together with Backspace make every tick run inside the wait of
-  // the one before, one level deeper each time. Past a fixed depth a due tick
-  // is skipped, so that holding keys does not exhaust the stack; the key state
-  // keeps what was pressed for the next tick that runs.
-  if (state_ == State::kRunning && nested_ticks_ < kMaxNestedTicks) {
-    ++nested_ticks_;
-    Deliver(*form_, *keys_, control, Event::kTick);
-    --nested_ticks_;
-  }
+  // the one before, one level deeper each time. When no further wait may
+  // begin a due tick is skipped, so that holding keys does not exhaust the
+  // stack; the key state keeps what was pressed for the next tick that runs.
+  if (!waits_.Full()) DeliverIfRunning(control, Event::kTick);
   // Until the next press every tick would find nothing; the press arms the
   // timer again (ArmTimer).
   if (keys_->Quiet()) timer_->stop();
@@ -518,6 +535,7 @@ void MainWindow::Run() {
 
 void MainWindow::StopDelivery() {
   state_ = State::kEnded;
+  waits_.DropHeld();
   timer_->stop();
 }
 

@@ -10,6 +10,7 @@
 
 #include "ui/gbk_codec.h"
 #include "ui/main_window.h"
+#include "ui/wait_nesting.h"
 #include "ui/waits.h"
 
 namespace quorvix::ui {
@@ -65,6 +66,6 @@ void QtForm::SetCaption(std::string_view caption) { window_.setWindowTitle(FromG
 
 void QtForm::Delay(int32_t milliseconds) { ui::Delay(milliseconds); }
 
-void QtForm::DelayWithEvents(int32_t milliseconds) { ui::DelayWithEvents(milliseconds); }
+void QtForm::DelayWithEvents(int32_t milliseconds) { window_.Waits().Wait(milliseconds); }
 
 }  // namespace quorvix::ui
