@@ -4,7 +4,8 @@
 
 // Whole numbers read from and written to the display in each of the four
 // bases: base 10 by the text conversions, bases 2, 8 and 16 by the radix
-// routines. Shared by base switching and equals.
+// routines. Base switching reads and writes with them; equals reads bases 2,
+// 8 and 16 and writes all four.
 #pragma once
 
 #include <cstdint>

@@ -44,6 +44,13 @@ double Apply(Operation operation, double a, double b) {
   return 0;
 }
 
+// An operand of equals: in base 10 the number the display shows (fraction,
+// magnitude and exponent included); in the other bases the whole number the
+// radix routines read, 32 bits wide.
+double ReadOperand(Base base, std::string_view operand) {
+  return base == Base::kDecimal ? text::ToNumber(operand) : ReadDigits(base, operand);
+}
+
 }  // namespace
 
 void OperatorKey(Form& form, Operation operation) {
@@ -65,8 +72,8 @@ void Equals(Form& form) {
   if (!base) return;
   const int32_t code = form.SelectedIndex();
   if (code < 0 || code >= static_cast<int32_t>(kSigns.size())) return;  // nothing pending
-  const int32_t a = ReadDigits(*base, form.Text(Control::编辑框2));
-  const int32_t b = ReadDigits(*base, form.Text(Control::编辑框1));
+  const double a = ReadOperand(*base, form.Text(Control::编辑框2));
+  const double b = ReadOperand(*base, form.Text(Control::编辑框1));
   const double result = Apply(static_cast<Operation>(code), a, b);
   // Base 10 keeps the fraction; the other bases write the result truncated.
   form.SetText(Control::编辑框1, *base == Base::kDecimal

@@ -17,7 +17,9 @@ void OperatorKey(Form& form, Operation operation);
 // Display "0", first operand "", nothing pending; the sign stays.
 void Clear(Form& form);
 // Computes first operand op display in the current base and writes the result;
-// with nothing pending no control changes.
+// with nothing pending no control changes. Base 10 reads both operands as the
+// numbers they show (2.5, 3000000000, 1e-005); the other bases read whole
+// numbers with their radix routines.
 void Equals(Form& form);
 
 }  // namespace quorvix::core

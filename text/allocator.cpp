@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "text/fatal.h"
 
@@ -20,8 +21,17 @@ RawAllocate g_raw_allocate = AllocateWithMalloc;
 
 void* AllocateBytes(std::size_t bytes) {
   if (void* memory = g_raw_allocate(bytes == 0 ? 1 : bytes)) return memory;
+  ReportAllocationFailure(bytes);
+}
+
+void ReportAllocationFailure(std::optional<std::size_t> bytes) {
   std::string message(kAllocationFailed);
-  message.replace(message.find("%d"), 2, std::to_string(bytes));
+  if (bytes) {
+    message.replace(message.find("%d"), 2, std::to_string(*bytes));
+  } else {
+    constexpr std::string_view kCount = " %d \xD7\xD6\xBD\xDA";  // " %d 字节"
+    message.erase(message.find(kCount), kCount.size());
+  }
   ReportRuntimeError(message, 0);
 }
 

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
+#include "ui/allocation_failure.h"
 #include "ui/keyboard_polling.h"
 
 namespace quorvix::ui {
@@ -67,16 +69,23 @@ const Binding* FindBinding(std::optional<Control> control, Event event) {
 }
 
 void Deliver(core::Form& form, KeyState& keys, const Binding& binding) {
-  switch (binding.event) {
-    case Event::kCreated:
-      return;  // bound to nothing
-    case Event::kTick:
-      PollKeyboard(form, keys);
-      return;
-    case Event::kClicked:
-      if (form.Disabled(*binding.control)) return;
-      core::RunKey(form, *binding.key);
-      return;
+  if (binding.event == Event::kClicked && form.Disabled(*binding.control)) return;
+  // An allocation that fails anywhere in a procedure, in the standard
+  // library or in Qt, ends in the fatal report here, before it could unwind
+  // into Qt's event loop.
+  try {
+    switch (binding.event) {
+      case Event::kCreated:
+        return;  // bound to nothing
+      case Event::kTick:
+        PollKeyboard(form, keys);
+        return;
+      case Event::kClicked:
+        core::RunKey(form, *binding.key);
+        return;
+    }
+  } catch (const std::bad_alloc& failure) {
+    ReportAllocationFailure(failure);
   }
 }
 

@@ -31,7 +31,8 @@ std::span<const Binding> BindingTable();
 const Binding* FindBinding(std::optional<core::Control> control, Event event);
 
 // Runs the bound procedure to its end. A click on a disabled control delivers
-// nothing.
+// nothing. A std::bad_alloc from the procedure ends the program in the fatal
+// report.
 void Deliver(core::Form& form, KeyState& keys, const Binding& binding);
 // The same for a pair named by the caller; a pair without binding runs nothing.
 void Deliver(core::Form& form, KeyState& keys, std::optional<core::Control> control, Event event);

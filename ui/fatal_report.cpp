@@ -24,10 +24,9 @@ MainWindow* g_report_window = nullptr;
 void SetFatalReportWindow(MainWindow* window) { g_report_window = window; }
 
 void ShowFatalReport(const std::string& full_message) {
-  if (g_report_window != nullptr) {
-    g_report_window->StopDelivery();
-    g_report_window->hide();
-  }
+  // The window stays on screen under the box, but no click or tick reaches
+  // a procedure any more.
+  if (g_report_window != nullptr) g_report_window->StopDelivery();
   // The message breaks its lines with CR LF; the box wants plain line feeds.
   QString text = FromGbk(full_message);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -40,6 +39,7 @@ void ShowFatalReport(const std::string& full_message) {
   while (box.isVisible()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
+  if (g_report_window != nullptr) g_report_window->hide();
   std::_Exit(-1);
 }
 

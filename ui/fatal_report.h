@@ -12,12 +12,14 @@ namespace quorvix::ui {
 class MainWindow;
 
 // The reporter for text::SetReporter. Stops all delivery of the registered
-// window and hides it, shows full_message (GBK bytes) in a modal message box
-// without an owner (caption "错误", error icon, one OK button) and, once the box
-// is closed, ends the program with exit code -1. Needs the QApplication.
+// window, which stays on screen, shows full_message (GBK bytes) in a modal
+// message box without an owner (caption "错误", error icon, one OK button) and,
+// once the box is closed, hides the window and ends the program with exit code
+// -1. Needs the QApplication.
 [[noreturn]] void ShowFatalReport(const std::string& full_message);
 
-// The window that a report stops and hides first; nullptr for none.
+// The window that a report stops, and hides once the box is closed; nullptr
+// for none.
 void SetFatalReportWindow(MainWindow* window);
 
 }  // namespace quorvix::ui

@@ -24,8 +24,10 @@ struct KeyMapping {
 };
 
 // Qt reports keypad 5 as Key_5 with the keypad flag; without the flag it is
-// the digit row, which runs no calculator key. Backspace, Return and keypad
-// Enter count whatever the modifiers.
+// the digit row, which runs no calculator key. The keypad's decimal key types
+// a point or a comma, as the keyboard layout has it (KP_Decimal, KP_Separator);
+// either is the decimal key. Backspace, Return and keypad Enter count whatever
+// the modifiers.
 constexpr KeyMapping kKeyMap[] = {
     {Qt::Key_0, true, core::Control::数字0},       {Qt::Key_1, true, core::Control::数字1},
     {Qt::Key_2, true, core::Control::数字2},       {Qt::Key_3, true, core::Control::数字3},
@@ -34,12 +36,27 @@ constexpr KeyMapping kKeyMap[] = {
     {Qt::Key_8, true, core::Control::数字8},       {Qt::Key_9, true, core::Control::数字9},
     {Qt::Key_Asterisk, true, core::Control::乘号}, {Qt::Key_Plus, true, core::Control::加号},
     {Qt::Key_Minus, true, core::Control::减号},    {Qt::Key_Period, true, core::Control::小数点},
-    {Qt::Key_Slash, true, core::Control::除号},    {Qt::Key_Backspace, false, core::Control::退格},
-    {Qt::Key_Return, false, core::Control::等号},  {Qt::Key_Enter, false, core::Control::等号},
+    {Qt::Key_Comma, true, core::Control::小数点},  {Qt::Key_Slash, true, core::Control::除号},
+    {Qt::Key_Backspace, false, core::Control::退格}, {Qt::Key_Return, false, core::Control::等号},
+    {Qt::Key_Enter, false, core::Control::等号},
 };
+
+constexpr int32_t kDecimalKey = core::KeyOf(core::Control::小数点).virtual_key;
+
+// The keypad's decimal key as X11 and Wayland number it (XKB keycode 91,
+// <KPDL>, in both the evdev and the older keycode sets), which Qt gives as the
+// native scan code. Some layouts make that key type a plain ".", "," or the
+// Arabic decimal separator, which Qt reports without the keypad flag; the
+// physical key tells it from the main keyboard. With Num Lock off it is
+// Delete, no decimal key.
+constexpr quint32 kDecimalKeyScanCode = 91;
 
 // The virtual-key code of a Qt key event, or 0 when it is not a polled key.
 int32_t VirtualKeyOf(const QKeyEvent& event) {
+  if (event.nativeScanCode() == kDecimalKeyScanCode && event.key() != Qt::Key_Delete &&
+      event.key() != 0 && event.key() != Qt::Key_unknown) {
+    return kDecimalKey;
+  }
   const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
   for (const KeyMapping& mapping : kKeyMap) {
     if (mapping.qt_key == event.key() && (keypad || !mapping.keypad_only)) {

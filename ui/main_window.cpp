@@ -5,6 +5,9 @@
 #include "ui/main_window.h"
 
 #include <QAbstractItemDelegate>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -21,10 +24,15 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <ranges>
 
 #include "core/gbk.h"
+#include "ui/control_help.h"
+#include "ui/copy_shortcut.h"
 #include "ui/qt_form.h"
+#include "ui/window_state_guard.h"
 
 // Resources of a static library need registering by hand (outside any namespace).
 static void RegisterResources() { Q_INIT_RESOURCE(quorvix); }
@@ -42,11 +50,13 @@ QString FromUtf8(std::string_view utf8) {
 
 // A key of the calculator. Enter and the arrow keys do nothing at the window
 // level: they neither click a button nor move the focus. While a page switch
-// hides the focused key, the focus stays on it instead of moving on.
+// hides the focused key, the focus stays on it instead of moving on. When the
+// focused key is disabled, the focus goes to no other key: it rests on the
+// window, and the key is noted as the place Tab goes on from.
 class KeyButton final : public QPushButton {
  public:
-  KeyButton(const bool& keep_focus, QWidget* parent)
-      : QPushButton(parent), keep_focus_(keep_focus) {
+  KeyButton(const bool& keep_focus, QPointer<QWidget>& tab_place, QWidget* parent)
+      : QPushButton(parent), keep_focus_(keep_focus), tab_place_(tab_place) {
     setAutoDefault(false);
     setDefault(false);
   }
@@ -66,11 +76,18 @@ class KeyButton final : public QPushButton {
   }
   bool focusNextPrevChild(bool next) override {
     if (keep_focus_) return true;
+    // Qt asks a focused key that is being disabled to pass the focus on.
+    if (!isEnabled()) {
+      tab_place_ = this;
+      window()->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
     return QPushButton::focusNextPrevChild(next);
   }
 
  private:
   const bool& keep_focus_;
+  QPointer<QWidget>& tab_place_;
 };
 
 // The combo box's list items, drawn by the style's own delegate, one pixel
@@ -114,19 +131,84 @@ class OperatorBox final : public QComboBox {
 // An edit box. Qt draws no caret in a read-only box; this one draws it while
 // it has the focus, as the platform's edit boxes do, so that Tab never lands
 // on a box without showing where the focus went (the empty 编辑框4 would show
-// nothing at all).
+// nothing at all). A selection shows only while the box has the focus: Qt
+// keeps drawing it when another window is active.
 class EditBox final : public QLineEdit {
  public:
   using QLineEdit::QLineEdit;
 
+  // For a box one sign wide (编辑框4): the text is drawn from the box's left
+  // edge, never scrolled. Qt's inner margins and its scrolling to keep the
+  // cursor in view would cut the sign in half.
+  void ShowWholeText() { whole_text_ = true; }
+
+  // Hides or shows the selection by its colours, in every colour group.
+  void ShowSelection(bool shown) {
+    QPalette palette = this->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      palette.setColor(group, QPalette::Highlight,
+                       shown ? selection_[0] : palette.color(group, QPalette::Base));
+      palette.setColor(group, QPalette::HighlightedText,
+                       shown ? selection_[1] : palette.color(group, QPalette::Text));
+    }
+    setPalette(palette);
+  }
+  // Takes the selection colours of the current palette as the ones shown.
+  void KeepSelectionColours() {
+    selection_ = {palette().color(QPalette::Active, QPalette::Highlight),
+                  palette().color(QPalette::Active, QPalette::HighlightedText)};
+  }
+
  protected:
   void paintEvent(QPaintEvent* event) override {
-    QLineEdit::paintEvent(event);
+    if (whole_text_) {
+      PaintWholeText();
+    } else {
+      QLineEdit::paintEvent(event);
+    }
     if (!isReadOnly() || !hasFocus()) return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Text));
+    const int x = whole_text_ ? std::min(width() - 1, fontMetrics().horizontalAdvance(text()))
+                              : cursorRect().center().x();
     const QRect caret = cursorRect();
-    painter.drawLine(caret.center().x(), caret.top(), caret.center().x(), caret.bottom());
+    painter.drawLine(x, caret.top(), x, caret.bottom());
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    ShowSelection(true);
+    QLineEdit::focusInEvent(event);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    ShowSelection(false);
+  }
+
+ private:
+  void PaintWholeText() {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    const QString shown = displayText();
+    const QRect line(0, 0, std::min(width(), fontMetrics().horizontalAdvance(shown)), height());
+    const bool selected = hasSelectedText() && hasFocus();
+    if (selected) painter.fillRect(line, palette().color(QPalette::Highlight));
+    painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter.drawText(rect(), (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, shown);
+  }
+
+  bool whole_text_ = false;
+  std::array<QColor, 2> selection_;  // highlight and highlighted text
+};
+
+// 组合框1 on the accessibility bus. Qt's combo box interface gives the
+// current item's text as the name on Unix ("+", "-", ...); this one keeps
+// the accessible name, with the item as the value.
+class OperatorBoxAccessible final : public QAccessibleWidget {
+ public:
+  explicit OperatorBoxAccessible(QComboBox* combo)
+      : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return static_cast<QComboBox*>(widget())->currentText();
+    return QAccessibleWidget::text(kind);
   }
 };
 
@@ -173,19 +255,37 @@ int EditBoxHeight(const QLineEdit& box, int height) {
   return std::max(height, cell + 2 * edge);
 }
 
-void SetUpEditBox(QLineEdit& box, const LayoutRecord& record) {
+void SetUpEditBox(EditBox& box, const LayoutRecord& record) {
   const EditBoxSettings& settings = record.edit_box;
   box.setAlignment((settings.right_aligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   box.setReadOnly(settings.read_only);
   box.setFrame(settings.sunken_frame);
+  // The program's texts are kept whole: no cut at Qt's default 32767.
+  box.setMaxLength(std::numeric_limits<int>::max());
+  if (record.control == Control::编辑框4) box.ShowWholeText();
   QPalette palette = box.palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     palette.setColor(group, QPalette::Base, Qt::white);
     palette.setColor(group, QPalette::Text, Qt::black);
   }
   box.setPalette(palette);
+  box.KeepSelectionColours();
+  box.ShowSelection(false);
   box.setText(FromUtf8(record.caption));
   box.setCursorPosition(0);
+}
+
+// The accessibility interface of 组合框1; nullptr leaves every other object
+// to Qt.
+QAccessibleInterface* AccessibleOperatorBox(const QString&, QObject* object) {
+  auto* combo = dynamic_cast<OperatorBox*>(object);
+  return combo != nullptr ? new OperatorBoxAccessible(combo) : nullptr;
+}
+
+// A control of the main window that lies wholly right of the client area:
+// the stores 编辑框3 and 组合框1 (the timer is no widget).
+bool IsStore(const LayoutRecord& record) {
+  return !record.parent && record.kind != Kind::kTimer && record.rect.left >= kClientWidth;
 }
 
 void SetUpComboBox(QComboBox& combo) {
@@ -206,10 +306,17 @@ MainWindow::MainWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      form_(std::make_unique<QtForm>(*this)),
+      waits_(*this, [this](const Binding& click) { DeliverIfRunning(click); }),
+      form_(std::make_unique<QtForm>(*this, waits_)),
+      delivery_form_(form_.get()),
       no_keys_(std::make_unique<NoKeys>()),
       keys_(no_keys_.get()) {
   RegisterResources();
+  static const bool accessible_operator_box = [] {
+    QAccessible::installFactory(&AccessibleOperatorBox);
+    return true;
+  }();
+  (void)accessible_operator_box;
   setWindowTitle(FromUtf8(core::kWindowCaption));
   setWindowIcon(QIcon(QStringLiteral(":/quorvix-64.png")));
   setFixedSize(kClientWidth, kClientHeight);
@@ -218,13 +325,23 @@ MainWindow::MainWindow()
   setPalette(palette);
   setAutoFillBackground(true);
 
+  // The stores lie in a transparent pane over the client area, which clips
+  // them: however large the window is made (a window manager may ignore the
+  // fixed size), they stay out of sight, while shown and reachable by Tab.
+  stores_ = new QWidget(this);
+  stores_->setGeometry(0, 0, kClientWidth, kClientHeight);
+  stores_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  stores_->setFocusPolicy(Qt::NoFocus);
+
   for (const LayoutRecord& record : LayoutTable()) Create(record);
   for (const LayoutRecord& record : LayoutTable()) Place(record);
   // Qt stacks a later sibling above an earlier one; raising in reverse puts
-  // the earlier record on top.
+  // the earlier record on top. The stores come before every other control of
+  // the main window, so their pane goes on top.
   for (const LayoutRecord& record : std::views::reverse(LayoutTable())) {
     if (QWidget* widget = Widget(record.control)) widget->raise();
   }
+  stores_->raise();
   ShowPage(0);
 
   // Events reach the procedures only from here on, and only once Run() has
@@ -233,6 +350,7 @@ MainWindow::MainWindow()
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
+  InstallCopyShortcut(*this, *static_cast<QLineEdit*>(Widget(Control::编辑框1)));
 
   SetTickPeriod(kTimerPeriodMs);  // starts the tick grid
 }
@@ -243,7 +361,7 @@ void MainWindow::Create(const LayoutRecord& record) {
   QWidget* widget = nullptr;
   switch (record.kind) {
     case Kind::kPushButton:
-      widget = new KeyButton(keep_focus_, this);
+      widget = new KeyButton(keep_focus_, tab_place_, this);
       break;
     case Kind::kEditBox:
       widget = new EditBox(this);
@@ -276,7 +394,12 @@ void MainWindow::Place(const LayoutRecord& record) {
   const QString name = FromUtf8(core::ControlName(record.control));
   widget->setObjectName(name);
   widget->setAccessibleName(name);
-  if (record.parent) widget->setParent(Widget(*record.parent));
+  ApplyControlHelp(record.control, *widget);
+  if (record.parent) {
+    widget->setParent(Widget(*record.parent));
+  } else if (IsStore(record)) {
+    widget->setParent(stores_);
+  }
   ApplyFontStyle(*widget, record.font);
   widget->setEnabled(!record.disabled);
   if (record.hand_cursor) widget->setCursor(Qt::PointingHandCursor);
@@ -287,7 +410,7 @@ void MainWindow::Place(const LayoutRecord& record) {
       static_cast<QPushButton*>(widget)->setText(FromUtf8(record.caption));
       break;
     case Kind::kEditBox: {
-      auto& box = *static_cast<QLineEdit*>(widget);
+      auto& box = *static_cast<EditBox*>(widget);
       SetUpEditBox(box, record);
       height = EditBoxHeight(box, height);
       break;
@@ -319,9 +442,7 @@ void MainWindow::Wire(const Binding& binding) {
   switch (binding.event) {
     case Event::kClicked:
       if (auto* button = qobject_cast<QPushButton*>(Widget(*binding.control))) {
-        connect(button, &QPushButton::clicked, this, [this, &binding] {
-          if (state_ == State::kRunning) Deliver(*form_, *keys_, binding);
-        });
+        connect(button, &QPushButton::clicked, this, [this, &binding] { waits_.Click(binding); });
       }
       break;
     case Event::kTick:
@@ -330,6 +451,10 @@ void MainWindow::Wire(const Binding& binding) {
     case Event::kCreated:
       break;  // delivered by start-up
   }
+}
+
+void MainWindow::DeliverIfRunning(const Binding& binding) {
+  if (state_ == State::kRunning) Deliver(*delivery_form_, *keys_, binding);
 }
 
 void MainWindow::Tick(const Binding& tick) {
@@ -341,14 +466,10 @@ void MainWindow::Tick(const Binding& tick) {
   // points missed while a procedure runs come as one tick.
   timer_->start(MsToNextTick());
   // Keys held together with Backspace make every tick run inside the wait of
-  // the one before, one level deeper each time. Past a fixed depth a due tick
-  // is skipped, so that holding keys does not exhaust the stack; the key state
-  // keeps what was pressed for the next tick that runs.
-  if (state_ == State::kRunning && nested_ticks_ < kMaxNestedTicks) {
-    ++nested_ticks_;
-    Deliver(*form_, *keys_, tick);
-    --nested_ticks_;
-  }
+  // the one before, one level deeper each time. When no further wait may
+  // begin a due tick is skipped, so that holding keys does not exhaust the
+  // stack; the key state keeps what was pressed for the next tick that runs.
+  if (!waits_.Full()) DeliverIfRunning(tick);
   // Until the next press every tick would find nothing; the press arms the
   // timer again (ArmTimer).
   if (keys_->Quiet()) timer_->stop();
@@ -408,11 +529,56 @@ void MainWindow::Run() {
   state_ = State::kRunning;
   ArmTimer();
   show();
+  KeepWindowStateNormal(*this);
 }
 
 void MainWindow::StopDelivery() {
   state_ = State::kEnded;
+  waits_.DropHeld();
   timer_->stop();
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+  // The focus rests on the window since the focused key was disabled: Tab and
+  // Shift+Tab go on from that key's place in the tab order.
+  if (QWidget* from = tab_place_; from != nullptr && focusWidget() == this) {
+    tab_place_ = nullptr;
+    const auto step = [next](QWidget* widget) {
+      return next ? widget->nextInFocusChain() : widget->previousInFocusChain();
+    };
+    for (QWidget* widget = step(from); widget != from && widget != nullptr; widget = step(widget)) {
+      if (widget != this && widget->isVisible() && widget->isEnabled() &&
+          (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+        widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+      }
+    }
+  }
+  return QWidget::focusNextPrevChild(next);
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) KeepHiddenFocusOnActivation();
+  return QWidget::event(event);
+}
+
+void MainWindow::KeepHiddenFocusOnActivation() {
+  // On activation Qt moves the focus off a focus widget that is not visible,
+  // to the first shown tab stop. A key that a page switch hid while it had
+  // the focus gets it back once Qt has moved it.
+  QWidget* focused = focusWidget();
+  if (focused == nullptr || focused == this || !focused->isHidden()) return;
+  QTimer::singleShot(0, this, [this, key = QPointer<QWidget>(focused)] {
+    if (key == nullptr || !key->isHidden() || !isActiveWindow() ||
+        QApplication::focusWidget() == key) {
+      return;
+    }
+    // Qt refuses the focus to an explicitly hidden widget; for this one call
+    // the key counts as not hidden, and it stays hidden all the same.
+    key->setAttribute(Qt::WA_WState_Hidden, false);
+    key->setFocus(Qt::ActiveWindowFocusReason);
+    key->setAttribute(Qt::WA_WState_Hidden, true);
+  });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -27,6 +28,7 @@
 #include "ui/control_widgets.h"
 #include "ui/key_state.h"
 #include "ui/layout_table.h"
+#include "ui/wait_nesting.h"
 
 class QTimer;
 
@@ -39,9 +41,9 @@ inline constexpr int kClientHeight = kOuterHeight;
 
 class MainWindow final : public QWidget, public ControlWidgets {
  public:
-  // How deep ticks may nest inside backspace's wait: far beyond anything a
-  // hand on the keypad reaches, far below what the stack holds.
-  static constexpr int32_t kMaxNestedTicks = 16;
+  // How deep ticks may nest inside backspace's wait: a tick that falls due
+  // when no further wait may begin is skipped.
+  static constexpr int32_t kMaxNestedTicks = WaitNesting::kMaxDepth;
   // Builds the window and all its controls, hidden, with page 0 laid out and
   // 时钟1 started. Nothing is delivered until Run().
   MainWindow();
@@ -61,6 +63,13 @@ class MainWindow final : public QWidget, public ControlWidgets {
 
   // The form the key procedures work on: the controls of this window.
   core::Form& form() { return *form_; }
+  // The form that clicks and ticks are delivered to: the window's own, or
+  // one that a test puts in front of it (to shorten the waits); nullptr
+  // restores the window's own.
+  void SetDeliveryForm(core::Form* form) { delivery_form_ = form != nullptr ? form : form_.get(); }
+  // The nesting of the waits with events and the clicks held back at its
+  // bound; the form's DelayWithEvents waits through it.
+  WaitNesting& Waits() { return waits_; }
   // The key state the tick of 时钟1 asks. nullptr restores one that reports
   // no key. The caller keeps ownership and resets it before the key state
   // goes; the window takes its press announcements and arms 时钟1.
@@ -84,6 +93,8 @@ class MainWindow final : public QWidget, public ControlWidgets {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  bool event(QEvent* event) override;
 
  private:
   enum class State { kStarting, kRunning, kEnded };
@@ -91,21 +102,28 @@ class MainWindow final : public QWidget, public ControlWidgets {
   void Create(const LayoutRecord& record);
   void Place(const LayoutRecord& record);
   void Wire(const Binding& binding);
+  void DeliverIfRunning(const Binding& binding);
   void Tick(const Binding& tick);
   void ArmTimer();
   int MsToNextTick() const;
+  void KeepHiddenFocusOnActivation();
 
   std::array<QWidget*, core::kControlCount> widgets_{};
+  QWidget* stores_ = nullptr;  // the pane that keeps 编辑框3 and 组合框1 out of sight
   QTimer* timer_ = nullptr;
   QElapsedTimer tick_clock_;  // the origin of the tick grid
   int32_t tick_period_ms_ = kTimerPeriodMs;
+  WaitNesting waits_;
   std::unique_ptr<core::Form> form_;
+  core::Form* delivery_form_ = nullptr;
   std::unique_ptr<KeyState> no_keys_;
   KeyState* keys_ = nullptr;
   int32_t page_ = 0;
-  bool keep_focus_ = false;   // set while a page switch hides controls
-  int32_t nested_ticks_ = 0;  // ticks running, each inside the wait of the one before
+  bool keep_focus_ = false;  // set while a page switch hides controls
   State state_ = State::kStarting;
+
+  // A key disabled while it had the focus: the place Tab goes on from.
+  QPointer<QWidget> tab_place_;
 };
 
 }  // namespace quorvix::ui

@@ -21,7 +21,7 @@ constexpr int32_t kLastItem = 3;  // 组合框1 holds "+", "-", "*", "/"
 
 }  // namespace
 
-QtForm::QtForm(ControlWidgets& widgets) : widgets_(widgets) {}
+QtForm::QtForm(ControlWidgets& widgets, WaitNesting& waits) : widgets_(widgets), waits_(waits) {}
 
 text::Text QtForm::Text(Control box) const {
   const auto* edit = qobject_cast<const QLineEdit*>(widgets_.Widget(box));
@@ -67,6 +67,6 @@ void QtForm::SetCaption(std::string_view caption) {
 
 void QtForm::Delay(int32_t milliseconds) { ui::Delay(milliseconds); }
 
-void QtForm::DelayWithEvents(int32_t milliseconds) { ui::DelayWithEvents(milliseconds); }
+void QtForm::DelayWithEvents(int32_t milliseconds) { waits_.Wait(milliseconds); }
 
 }  // namespace quorvix::ui

@@ -11,12 +11,14 @@
 
 #include "core/form.h"
 #include "ui/control_widgets.h"
+#include "ui/wait_nesting.h"
 
 namespace quorvix::ui {
 
 class QtForm final : public core::Form {
  public:
-  explicit QtForm(ControlWidgets& widgets);
+  // The waits with events go through waits, which bounds their nesting.
+  QtForm(ControlWidgets& widgets, WaitNesting& waits);
 
   // Text of an edit box, as GBK bytes; any other control has the empty text
   // and ignores writes.
@@ -36,6 +38,7 @@ class QtForm final : public core::Form {
 
  private:
   ControlWidgets& widgets_;
+  WaitNesting& waits_;
   std::array<bool, core::kControlCount> flag_only_disabled_{};
 };
 

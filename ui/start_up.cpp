@@ -15,6 +15,10 @@
 #include "ui/fatal_report.h"
 #include "ui/key_state_layer.h"
 #include "ui/main_window.h"
+#include "ui/outside_close.h"
+#include "ui/session_bus.h"
+#include "ui/translation.h"
+#include "ui/window_system_failure.h"
 
 namespace quorvix::ui {
 namespace {
@@ -45,9 +49,13 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   static char fallback_name[] = "quorvix";
   static char* qt_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallback_name, nullptr};
   static int qt_argc = 1;
+  KeepSessionBusFromAutolaunching();
+  auto failure_report = std::make_optional<WindowSystemFailureReport>();
   QApplication application(qt_argc, qt_argv);
+  failure_report.reset();
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvix.Quorvix"));
   text::SetReporter(&ShowFatalReport);
+  InstallTranslation();
   // The fonts' own hinting rather than FreeType's auto-hinter: to set up its
   // zones for the CJK font the auto-hinter reads outlines from all over the
   // file, which stay resident (some 2.5 MiB of the 5 MiB font); the font's
@@ -62,6 +70,8 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
 
   KeyStateLayer keys(window.get());
   window->SetKeyState(&keys);
+  const CloseOnSignals close_on_signals(*window);
+  const CloseWhenDestroyed close_when_destroyed(*window);
 
   Deliver(window->form(), window->keys(), std::nullopt, Event::kCreated);
   window->Run();

@@ -53,8 +53,10 @@ TEST(BaseSwitch, WorkedExamples) {
       {"NegativeDecimalToBinary", "0-1=b", std::string(32, '1'), "-1", "2"},
       {"NegativeDecimalToOctal", "0-1=o", "37777777777", "-1", "8"},
       {"NegativeDecimalToHex", "0-2=h", "FFFFFFFE", "-2", "16"},
-      // 2147483648 is read as -2^31, and 0 - (-2^31) = 2^31 wraps back to it.
-      {"Int32OverflowToHex", "0-2147483648=h", "80000000", "2147483648", "16"},
+      // The switch reads base 10 with text-to-integer, which wraps at 32 bits:
+      // the result 2147483648 of equals is read as -2^31.
+      {"Int32OverflowToHex", "2147483647+1=h", "80000000", "2147483648", "16"},
+      {"Int32MinToHex", "0-2147483648=h", "80000000", "-2147483648", "16"},
       {"HexToOctal", "hABo", "253", "AB", "8"},
       {"OctalToHex", "o77h", "3F", "77", "16"},
       {"BinaryToHex", "b1010h", "A", "1010", "16"},

@@ -61,21 +61,27 @@ TEST(Equals, WorkedExamplesInBaseTen) {
       {"OneThird", "1/3=", "0.3333333333333", "1", kDivide},
       {"TwoThirds", "2/3=", "0.6666666666667", "2", kDivide},
       {"ThirteenDigits", "100/7=", "14.28571428571", "100", kDivide},
-      {"FractionalOperandsCountWhole", "2.5+1.5=", "3", "2.5", "+"},
+      {"FractionalOperandsKeepTheirFraction", "2.5+1.5=", "4", "2.5", "+"},
       {"NegativeResult", "3-5=", "-2", "3", "-"},
       {"LargeProduct", "99999*99999=", "9999800001", "99999", kTimes},
       {"SecondOperatorDropsTheFirst", "2+3+4=", "7", "3", "+"},
       {"ResultAsFirstOperand", "2+3=*4=", "20", "5", kTimes},
-      {"FractionResultAsOperand", "7/2=+1=", "4", "3.5", "+"},
+      {"FractionResultAsOperand", "7/2=+1=", "4.5", "3.5", "+"},
       {"OperatorTwiceTakesZero", "5++3=", "3", "0", "+"},
       {"AddNothing", "5+=", "5", "5", "+"},
       {"MultiplyByNothing", "5*=", "0", "5", kTimes},
-      {"FractionFirstOperandTruncated", "3.9*2=", "6", "3.9", kTimes},
+      {"FractionFirstOperandKept", "3.9*2=", "7.8", "3.9", kTimes},
       {"ExponentFormLarge", "99999999*99999999=", "9.9999998e+015", "99999999", kTimes},
+      // The exponent form reads back as the number it shows.
+      {"ExponentFormAsOperand", "99999999*99999999=+1=", "9.9999998e+015", "9.9999998e+015", "+"},
+      {"ExponentFormSmallAsOperand", "1/100000=*100000=", "1", "1e-005", kTimes},
       {"ExponentFormSmall", "1/100000=", "1e-005", "1", kDivide},
       {"DigitAppendsToResult", "5+3=1", "81", "5", "+"},
-      {"OperandsWrapTo32Bits", "4294967297+1=", "2", "4294967297", "+"},
+      {"OperandsBeyond32BitsStayWhole", "4294967297+1=", "4294967298", "4294967297", "+"},
+      {"BeyondInt32Max", "3000000000+1=", "3000000001", "3000000000", "+"},
+      {"TenDigits", "9999999999+1=", "10000000000", "9999999999", "+"},
       {"Int32MaxPlusOneStaysExact", "2147483647+1=", "2147483648", "2147483647", "+"},
+      {"NegativeFractionOperand", "0-2.5=*2=", "-5", "-2.5", kTimes},
       {"EmptyOperandReadsZero", "5<+3=", "3", "", "+"},
   };
   RunComputations("d", cases);
@@ -87,7 +93,8 @@ TEST(Equals, DivisionByZeroInBaseTen) {
       {"PositiveOverNothing", "5/=", "1.#INF", "5", kDivide},
       {"NegativeOverZero", "0-5=/0=", "-1.#INF", "-5", kDivide},
       {"ZeroOverZero", "0/0=", "-1.#IND", "0", kDivide},
-      // A later equals reads the special texts with text-to-integer.
+      // A later equals reads a special text as the number it begins with:
+      // "1.#INF" as 1, "-1.#INF" and "-1.#IND" as -1.
       {"InfinityReadAsOne", "5/0=+1=", "2", "1.#INF", "+"},
       {"NegativeInfinityReadAsMinusOne", "0-5=/0=+1=", "0", "-1.#INF", "+"},
       {"IndefiniteReadAsMinusOne", "0/0=*3=", "-3", "-1.#IND", kTimes},
@@ -149,6 +156,7 @@ TEST(Equals, RepeatedEqualsKeepsTheFirstOperand) {
       {"Multiply", "2*3", {"6", "12", "24"}},
       {"Subtract", "10-3", {"7", "3", "7"}},
       {"Divide", "100/4", {"25", "4", "25"}},
+      {"DivideByAFraction", "1/4", {"0.25", "4", "0.25"}},
       {"BinaryAdd", "b1+1", {"10", "11", "100"}},
   };
   for (const Case& c : cases) {

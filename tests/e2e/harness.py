@@ -135,8 +135,9 @@ def keycode_of(keysym_name):
 class Calculator:
     """One run of the calculator: start(), then look and act, then close."""
 
-    def __init__(self, arguments=(), accessibility=True, binary=None):
+    def __init__(self, arguments=(), accessibility=True, binary=None, environment=None):
         self.arguments = list(arguments)
+        self.environment = dict(environment or {})
         self.accessibility = accessibility
         self.binary = binary or binary_path()
         self.process = None
@@ -159,6 +160,7 @@ class Calculator:
             environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         else:
             environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        environment.update(self.environment)
         with xlib.Display() as display:
             display.watch_maps()
             self.started_at = time.monotonic()
@@ -262,6 +264,10 @@ class Calculator:
         """The whole text of an edit box."""
         text = self.control(name).queryText()
         return text.getText(0, -1)
+
+    def description(self, name):
+        """The accessible description of a control."""
+        return self.control(name).description
 
     def is_sensitive(self, name):
         """True when the control is enabled (takes clicks)."""

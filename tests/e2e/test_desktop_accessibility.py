@@ -91,6 +91,18 @@ class AccessibilityTest(CalculatorTestCase):
                 states = states_of(self.calculator.control(name))
                 self.assertEqual("read only" in states, name in READ_ONLY_BOXES, states)
 
+    def test_the_combo_box_keeps_its_name_whatever_it_selects(self):
+        combo = self.calculator.control("组合框1")
+        for key, sign in (("加号", "+"), ("减号", "-"), ("乘号", "×"), ("除号", "÷")):
+            with self.subTest(key=key):
+                self.calculator.click(key)
+                self.calculator.wait_for_text("编辑框4", sign)
+                self.assertEqual(combo.name, "组合框1")
+                self.assertEqual(combo.getRoleName(), "combo box")
+                # Found by that name on a fresh look at the bus.
+                self.calculator._controls.clear()
+                self.assertEqual(self.calculator.control("组合框1").getRoleName(), "combo box")
+
     def test_disabled_keys_are_not_sensitive_in_every_base(self):
         self.calculator.click("按钮20")
         for base in ("16", "2", "8", "10"):

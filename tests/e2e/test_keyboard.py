@@ -61,6 +61,22 @@ def setUpModule():
     wait_until(num_lock_is_on, "Num Lock to be on")
 
 
+def set_layout(layout, *options):
+    """Gives the X server another keyboard layout (the program follows the
+    server's keymap); Num Lock stays on."""
+    harness.run_tool("setxkbmap", "-option", "", layout, *options)
+    if not num_lock_is_on():
+        press_key(keycode_of("Num_Lock"))
+    wait_until(num_lock_is_on, "Num Lock to be on")
+
+
+def keysym_of(keycode):
+    """The keysym name that keycode types with Num Lock on (the second shift
+    level of a keypad key)."""
+    with harness.xlib.Display() as display:
+        return display.keysym_of(keycode, level=1)
+
+
 def tap(keysym):
     """Press and release at once: well inside one tick."""
     press_key(keycode_of(keysym))
@@ -148,6 +164,29 @@ class KeyboardTest(CalculatorTestCase):
                 self.type_steps(steps)
                 self.assertTexts(upper)
                 self.assertStaysUnchanged(steps[-1][1])
+
+    def test_the_keypad_decimal_key_enters_a_point_on_every_layout(self):
+        # The same physical key (KP_Delete with Num Lock off) types a point on
+        # some layouts, a comma on others, or a plain character of the main
+        # keyboard's kind.
+        layouts = (("de", (), "KP_Separator"),
+                   ("us", (), "KP_Decimal"),
+                   ("de", ("-option", "kpdl:commaoss"), "comma"))
+        self.addCleanup(set_layout, "us")
+        for number, (layout, options, keysym) in enumerate(layouts):
+            with self.subTest(layout=layout, options=options):
+                if number > 0:
+                    self.calculator.kill()
+                    self.calculator = self.start_calculator()
+                    self.calculator.focus()
+                set_layout(layout, *options)
+                decimal_key = keycode_of("KP_Delete")
+                self.assertEqual(keysym_of(decimal_key), keysym)
+                self.type_steps((("KP_1", "1"),))
+                press_key(decimal_key)
+                self.calculator.wait_for_text("编辑框1", "1.")
+                self.type_steps((("KP_5", "1.5"),))
+                self.assertStaysUnchanged("1.5")
 
     def test_main_keyboard_keys_run_no_calculator_key(self):
         for keysym in ("5", "plus", "minus", "asterisk", "slash", "period", "equal", "Delete",
@@ -241,6 +280,66 @@ class KeyboardTest(CalculatorTestCase):
         tap("space")
         self.assertStaysUnchanged("78")
         self.assertEqual(self.calculator.close_by_escape(), 0)
+
+    def focused_controls(self):
+        """The names of the controls that report the focused state."""
+        calculator = self.calculator
+        calculator._index_controls()
+        return sorted(name for name, node in calculator._controls.items()
+                      if node is not calculator._frame()
+                      and node.getState().contains(pyatspi.STATE_FOCUSED))
+
+    def test_a_key_disabled_with_the_focus_passes_it_to_no_other_key(self):
+        calculator = self.calculator
+        calculator.click("按钮20")
+        calculator.click("十六进制")
+        calculator.wait_for_text("编辑框3", "16")
+        calculator.wait_for_state("十六进制", sensitive=False)
+        self.assertEqual(self.focused_controls(), [])
+        # Space clicks nothing: with the focus on 十进制 it would switch back.
+        tap("space")
+        time.sleep(SETTLE)
+        self.assertEqual(calculator.text("编辑框3"), "16")
+        self.assertEqual(self.focused_controls(), [])
+        # Tab goes on from 十六进制's place: 十进制 comes next.
+        press_key(keycode_of("Tab"))
+        wait_until(lambda: self.has_focus("十进制"), "十进制 to have the focus")
+        self.assertEqual(self.focused_controls(), ["十进制"])
+
+    def test_shift_tab_goes_back_from_the_place_of_a_disabled_key(self):
+        calculator = self.calculator
+        calculator.click("按钮20")
+        calculator.click("二进制")
+        calculator.wait_for_text("编辑框3", "2")
+        calculator.wait_for_state("二进制", sensitive=False)
+        self.assertEqual(self.focused_controls(), [])
+        # 十进制 comes before 二进制 in the tab order.
+        shift = keycode_of("Shift_L")
+        key_down(shift)
+        press_key(keycode_of("Tab"))
+        key_up(shift)
+        wait_until(lambda: self.has_focus("十进制"), "十进制 to have the focus")
+        self.assertEqual(self.focused_controls(), ["十进制"])
+
+    def test_a_key_hidden_by_a_page_switch_keeps_the_focus_across_activation(self):
+        calculator = self.calculator
+        self.focus_by_tab("按钮20")
+        tap("space")
+        calculator.wait_for_state("按钮20", showing=False)
+        calculator.wait_for_state("八进制", showing=True)
+        self.assertEqual(self.focused_controls(), ["按钮20"])
+        other = OtherWindow()
+        self.addCleanup(other.close)
+        other.focus()
+        self.wait_active(False)
+        calculator.focus()
+        self.wait_active(True)
+        time.sleep(SETTLE)
+        self.assertEqual(self.focused_controls(), ["按钮20"])
+        # Tab then moves on to a shown control.
+        press_key(keycode_of("Tab"))
+        wait_until(lambda: not self.has_focus("按钮20"), "the focus to leave 按钮20")
+        self.assertEqual(len(self.focused_controls()), 1)
 
     def wait_active(self, active):
         """Waits until the calculator itself sees its window as active or not

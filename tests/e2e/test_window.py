@@ -8,8 +8,12 @@ and the exit code after closing."""
 
 import unittest
 
+import pyatspi
+
 import harness
 from harness import CLIENT_HEIGHT, CLIENT_WIDTH, CalculatorTestCase
+from test_desktop_hidpi import pointer_away, settled_capture
+from test_keyboard import OtherWindow
 
 PAGE_0 = ("按钮20", "按钮19", "退格", "清空", "等号", "除号", "乘号", "减号", "加号", "小数点",
           "数字0", "数字9", "数字8", "数字7", "数字6", "数字5", "数字4", "数字3", "数字2", "数字1")
@@ -98,6 +102,74 @@ class WindowTest(CalculatorTestCase):
                 self.assertPageShown(page)
                 self.assertSensitivity(START_SENSITIVITY)
                 self.assertTexts({"编辑框1": "0", "编辑框2": "12", "编辑框4": "+"})
+
+    def test_the_operator_indicator_shows_the_whole_sign(self):
+        calculator = self.calculator
+        geometry = calculator.geometry()
+        x, y, width, height = calculator.extents("编辑框4")
+        x, y = x - geometry["x"], y - geometry["y"]
+        for key, sign in (("加号", "+"), ("乘号", "×"), ("除号", "÷"), ("减号", "-")):
+            with self.subTest(sign=sign):
+                calculator.click(key)
+                calculator.wait_for_text("编辑框4", sign)
+                pointer_away()
+                picture = settled_capture(calculator.window)
+                # How much ink each column of the box holds.
+                columns = [sum(255 - picture.at(column, row) for row in range(y, y + height))
+                           for column in range(x, x + width)]
+                inked = [index for index, amount in enumerate(columns) if amount > 60]
+                self.assertTrue(inked, f"no sign drawn in 编辑框4: {columns}")
+                profile = columns[inked[0]:inked[-1] + 1]
+                self.assertLess(inked[-1], width - 1, f"the sign reaches the right edge: {columns}")
+                # The four signs are symmetric: a sign cut on one side is not.
+                asymmetry = sum(abs(a - b) for a, b in zip(profile, reversed(profile)))
+                self.assertLess(asymmetry, 0.3 * sum(profile), f"the sign is cut: {columns}")
+
+    def test_a_selection_shows_only_while_its_box_has_the_focus(self):
+        calculator = self.calculator
+        calculator.click_keys("数字1", "数字2")
+        calculator.wait_for_text("编辑框1", "12")
+        calculator.focus()
+        pointer_away()
+        geometry = calculator.geometry()
+        x, y, width, height = calculator.extents("编辑框1")
+        box = (x - geometry["x"], y - geometry["y"], width, height)
+
+        def box_picture():
+            picture = settled_capture(calculator.window)
+            x0, y0, x1, y1 = picture.clipped(box)
+            return [picture.at(px, py) for py in range(y0, y1) for px in range(x0, x1)]
+
+        def wait_for_state(name, state, present):
+            harness.wait_until(
+                lambda: calculator.control(name).getState().contains(state) == present,
+                f"{name} to be {'' if present else 'not '}{pyatspi.stateToString(state)}")
+
+        unselected = box_picture()
+        for _ in range(60):
+            if calculator.control("编辑框1").getState().contains(pyatspi.STATE_FOCUSED):
+                break
+            harness.press_key(harness.keycode_of("Tab"))
+        wait_for_state("编辑框1", pyatspi.STATE_FOCUSED, True)
+        control = harness.keycode_of("Control_L")
+        harness.key_down(control)
+        harness.press_key(harness.keycode_of("a"))
+        harness.key_up(control)
+        harness.wait_until(lambda: calculator.control("编辑框1").queryText().getNSelections() == 1,
+                           "a selection in 编辑框1")
+        def changed_pixels(picture):
+            return sum(before != after for before, after in zip(unselected, picture))
+
+        self.assertGreater(changed_pixels(box_picture()), 0,
+                           "the selection is not drawn with the focus")
+
+        other = OtherWindow()
+        self.addCleanup(other.close)
+        other.focus()
+        wait_for_state("Quorvix", pyatspi.STATE_ACTIVE, False)
+        self.assertEqual(calculator.control("编辑框1").queryText().getNSelections(), 1)
+        self.assertEqual(changed_pixels(box_picture()), 0,
+                         "the selection shows while another window is active")
 
     def test_escape_ends_the_program_with_exit_code_0(self):
         self.assertEqual(self.calculator.close_by_escape(), 0)

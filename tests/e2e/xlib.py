@@ -99,6 +99,10 @@ _x11.XStringToKeysym.restype = ctypes.c_ulong
 _x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
 _x11.XKeysymToKeycode.restype = ctypes.c_ubyte
 _x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+_x11.XkbKeycodeToKeysym.restype = ctypes.c_ulong
+_x11.XkbKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.c_int]
+_x11.XKeysymToString.restype = ctypes.c_char_p
+_x11.XKeysymToString.argtypes = [ctypes.c_ulong]
 _xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 _x11.XSendEvent.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_long,
                             ctypes.POINTER(_XEvent)]
@@ -150,6 +154,14 @@ class Display:
         if keysym == 0:
             return None
         return _x11.XKeysymToKeycode(self._display, keysym) or None
+
+    def keysym_of(self, keycode, level=0):
+        """The name of the keysym that keycode types at a shift level of the
+        first group (0: plain, 1: Shift, or Num Lock on a keypad key), or
+        None."""
+        keysym = _x11.XkbKeycodeToKeysym(self._display, keycode, 0, level)
+        name = _x11.XKeysymToString(keysym) if keysym else None
+        return name.decode("ascii") if name else None
 
     def send_key(self, keycode, pressed):
         """A real key press (pressed true) or release of an X keycode, as the

@@ -2,11 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Closing the window while backspace waits with events: the close is taken at
-// once and stops all delivery, backspace still finishes after its wait, and
-// only then does the quit request end the program, with exit code 0. Each
-// case runs the whole program in a child process through the window-builder
-// seam of start-up.
+// Closing the window while backspace waits with events (by the close box,
+// Escape, SIGTERM or SIGINT): the close is taken at once and stops all delivery, backspace still
+// finishes after its wait, and only then does the quit request end the program, with exit code 0.
+// Each case runs the whole program in a child process through the window-builder seam of start-up.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -84,6 +84,15 @@ void QueueEscape() {
   QMetaObject::invokeMethod(
       g_window, [] { QTest::keyClick(g_window, Qt::Key_Escape); }, Qt::QueuedConnection);
 }
+// SIGTERM, as at logout, and SIGINT, as from a terminal.
+void QueueSigterm() {
+  QMetaObject::invokeMethod(
+      g_window, [] { std::raise(SIGTERM); }, Qt::QueuedConnection);
+}
+void QueueSigint() {
+  QMetaObject::invokeMethod(
+      g_window, [] { std::raise(SIGINT); }, Qt::QueuedConnection);
+}
 // A click on 数字5 that arrives after the close, still inside the wait.
 void QueueLateClick() {
   QMetaObject::invokeMethod(
@@ -142,6 +151,16 @@ TEST(ClosingDeathTest, DuringBackspacesWaitEndsWithZeroOnceTheWaitIsOver) {
        [] {
          QueueCloseBox();
          QueueLateClick();
+         ClickBackspace();
+       }},
+      {"SIGTERM during a clicked backspace",
+       [] {
+         QueueSigterm();
+         ClickBackspace();
+       }},
+      {"SIGINT during a clicked backspace",
+       [] {
+         QueueSigint();
          ClickBackspace();
        }},
       {"Escape during the backspace of a keyboard tick",

@@ -3,14 +3,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The random soak on the real window, offscreen: ten thousand events by
-// default. The procedures run unchanged on the window's own form; only the
-// waits are shortened, to 1 ms, through the form in front of it.
+// default, and among them bursts of real clicks on 退格 (some twenty
+// thousand clicks). The procedures run unchanged on the window's own form;
+// only the waits are shortened, to 1 ms, through the form in front of it.
 // QUORVIX_WINDOW_SOAK_EVENTS and QUORVIX_SOAK_SEED change the run.
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <cstdio>
 #include <string>
 
+#include "tests/soak/backspace_bursts.h"
 #include "tests/soak/random_user.h"
 #include "tests/soak/soak_run.h"
 #include "tests/soak/soak_settings.h"
@@ -47,7 +50,14 @@ TEST(WindowSoak, RandomEventsKeepEveryRuleOnTheWindow) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   SoakForm form(window.form(), 1);
   RandomUser user(form, settings.seed);
-  RunSoak("window soak", user, settings, [&window] { return PageLayoutFindings(window); });
+  BackspaceBursts bursts(window, settings.seed, 1);
+  RunSoak("window soak", user, settings,
+          [&] { return PageLayoutFindings(window) + bursts.MaybeBurst(); });
+  std::printf("window soak: %lld clicks on 退格 in %lld bursts\n",
+              static_cast<long long>(bursts.clicks()), static_cast<long long>(bursts.bursts()));
+  if (settings.events >= kDefaultEvents) {
+    EXPECT_GT(bursts.clicks(), settings.events) << "few clicks in bursts";
+  }
 }
 
 }  // namespace

@@ -85,6 +85,11 @@ TEST(ArithmeticWindow, Computations) {
   const Case cases[] = {
       {"AddThenRepeat", {数字1, 数字2, 加号, 数字3, 数字0, 等号, 等号}, "54", "12", "+"},
       {"DivideKeepsFraction", {数字7, 除号, 数字2, 等号}, "3.5", "7", "÷"},
+      {"FractionalOperands",
+       {数字2, 小数点, 数字5, 加号, 数字1, 小数点, 数字5, 等号},
+       "4",
+       "2.5",
+       "+"},
       {"MultiplySign", {数字6, 乘号, 数字7, 等号}, "42", "6", "×"},
       {"DivisionByZero", {数字5, 除号, 数字0, 等号}, "1.#INF", "5", "÷"},
       {"HexAdd", {十六进制, 字母F, 字母F, 加号, 数字1, 等号}, "100", "FF", "+"},
@@ -167,7 +172,7 @@ TEST(ArithmeticWindow, RefusedSwitchShowsTheMessage) {
   EXPECT_FALSE(calculator.Enabled(十进制));
   EXPECT_EQ(calculator.SelectedIndex(), 0);
   calculator.Click({等号, 十六进制});
-  EXPECT_EQ(calculator.TextOf(编辑框1), "3");
+  EXPECT_EQ(calculator.TextOf(编辑框1), "4");
   EXPECT_EQ(calculator.Caption(), "Quorvix");
 }
 

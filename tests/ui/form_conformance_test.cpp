@@ -161,6 +161,21 @@ TYPED_TEST(FormConformanceTest, GbkTextsReadBackByteForByte) {
   this->subject_.ExpectDisplayShows(QString(QChar(0x00D7)));
 }
 
+// Beyond the 32767 characters that a QLineEdit keeps by default.
+TYPED_TEST(FormConformanceTest, LongTextsAreKeptWhole) {
+  for (const Control box : {Control::编辑框1, Control::编辑框2, Control::编辑框3, Control::编辑框4}) {
+    SCOPED_TRACE(Utf8(NameOf(box)));
+    const std::string digits(40000, '7');
+    const std::string signs = std::string(core::kTimesSign) + std::string(39999, '1');
+    for (const std::string& written : {digits, signs}) {
+      this->form().SetText(box, written);
+      const text::Text read = this->form().Text(box);
+      EXPECT_EQ(read.size(), written.size());
+      EXPECT_TRUE(std::string_view(read) == written) << "the text read differs from the written";
+    }
+  }
+}
+
 TYPED_TEST(FormConformanceTest, DisabledIsReadBackAndRewritingChangesNothing) {
   for (const bool disabled : {true, true, false, false}) {
     SCOPED_TRACE(disabled ? "disable" : "enable");

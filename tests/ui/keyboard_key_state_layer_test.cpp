@@ -102,6 +102,7 @@ TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     std::vector<int32_t> codes;  // what answers after one tap
+    quint32 scan_code = 0;       // the X keycode, where the case needs one
   };
   const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
   std::vector<Case> cases;
@@ -116,6 +117,17 @@ TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
       {"keypad add", Qt::Key_Plus, keypad, {VirtualKey(Control::加号)}},
       {"keypad subtract", Qt::Key_Minus, keypad, {VirtualKey(Control::减号)}},
       {"keypad decimal", Qt::Key_Period, keypad, {VirtualKey(Control::小数点)}},
+      {"keypad decimal typing a comma", Qt::Key_Comma, keypad, {VirtualKey(Control::小数点)}},
+      {"keypad decimal typing a plain point", Qt::Key_Period, Qt::NoModifier, {VirtualKey(Control::小数点)}, 91},
+      {"keypad decimal typing a plain comma", Qt::Key_Comma, Qt::NoModifier, {VirtualKey(Control::小数点)}, 91},
+      {"keypad decimal typing the Arabic separator",
+       static_cast<Qt::Key>(0x066B),
+       Qt::NoModifier,
+       {VirtualKey(Control::小数点)},
+       91},
+      {"keypad decimal without Num Lock (Delete)", Qt::Key_Delete, keypad, {}, 91},
+      {"main period", Qt::Key_Period, Qt::NoModifier, {}, 60},
+      {"main comma", Qt::Key_Comma, Qt::NoModifier, {}, 59},
       {"keypad divide", Qt::Key_Slash, keypad, {VirtualKey(Control::除号)}},
       {"keypad Enter", Qt::Key_Enter, keypad, {VirtualKey(Control::等号)}},
       {"Return", Qt::Key_Return, Qt::NoModifier, {VirtualKey(Control::等号)}},
@@ -137,7 +149,12 @@ TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     edit_->setFocus();
-    Tap(c.key, c.modifiers);
+    if (c.scan_code == 0) {
+      Tap(c.key, c.modifiers);
+    } else {
+      Send(QEvent::KeyPress, c.key, c.modifiers, c.scan_code);
+      Send(QEvent::KeyRelease, c.key, c.modifiers, c.scan_code);
+    }
     EXPECT_EQ(Answering(), c.codes);
     EXPECT_EQ(Answering(), std::vector<int32_t>{}) << "one press answers once";
   }

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "tests/ui/window_test_support.h"
@@ -79,6 +81,68 @@ int ExpectedHeight(const LayoutRecord& record, const QWidget& widget) {
   return std::max(record.rect.height, cell + 2 * frame);
 }
 
+bool IsStore(Control control) { return control == Control::编辑框3 || control == Control::组合框1; }
+
+// The layout written out once more by hand, so that a slip in the table the
+// window is built from shows: parent, page, left, top, width, height.
+constexpr std::optional<Control> kMainWindow = std::nullopt;
+struct WrittenOut {
+  Control control;
+  std::optional<Control> parent;
+  int32_t page;
+  Rect rect;
+};
+// clang-format off
+constexpr WrittenOut kWrittenOut[] = {
+    {Control::八进制, Control::选择夹1, 1, {118, 104, 96, 40}},
+    {Control::编辑框4, Control::分组框1, -1, {225, 9, 10, 16}},
+    {Control::编辑框3, kMainWindow, -1, {272, 88, 56, 24}},
+    {Control::时钟1, kMainWindow, -1, {272, 48, 32, 32}},
+    {Control::编辑框2, Control::分组框1, -1, {6, 8, 217, 16}},
+    {Control::编辑框1, Control::分组框1, -1, {4, 24, 230, 40}},
+    {Control::分组框1, kMainWindow, -1, {0, -3, 238, 66}},
+    {Control::十六进制, Control::选择夹1, 1, {118, 144, 96, 40}},
+    {Control::十进制, Control::选择夹1, 1, {20, 144, 96, 40}},
+    {Control::二进制, Control::选择夹1, 1, {20, 104, 96, 40}},
+    {Control::字母C, Control::选择夹1, 1, {150, 56, 64, 48}},
+    {Control::字母B, Control::选择夹1, 1, {85, 56, 64, 48}},
+    {Control::字母A, Control::选择夹1, 1, {20, 56, 64, 48}},
+    {Control::字母F, Control::选择夹1, 1, {150, 8, 64, 48}},
+    {Control::字母E, Control::选择夹1, 1, {85, 8, 64, 48}},
+    {Control::字母D, Control::选择夹1, 1, {20, 8, 64, 48}},
+    {Control::组合框1, kMainWindow, -1, {272, 16, 40, 20}},
+    {Control::按钮22, Control::选择夹1, 1, {218, 8, 18, 176}},
+    {Control::按钮21, Control::选择夹1, 1, {0, 8, 18, 176}},
+    {Control::按钮20, Control::选择夹1, 0, {220, 8, 18, 176}},
+    {Control::按钮19, Control::选择夹1, 0, {0, 8, 18, 176}},
+    {Control::退格, Control::选择夹1, 0, {20, 8, 48, 32}},
+    {Control::清空, Control::选择夹1, 0, {72, 8, 48, 32}},
+    {Control::等号, Control::选择夹1, 0, {124, 8, 92, 32}},
+    {Control::除号, Control::选择夹1, 0, {176, 44, 40, 32}},
+    {Control::乘号, Control::选择夹1, 0, {176, 80, 40, 32}},
+    {Control::减号, Control::选择夹1, 0, {176, 116, 40, 32}},
+    {Control::加号, Control::选择夹1, 0, {176, 152, 40, 32}},
+    {Control::小数点, Control::选择夹1, 0, {124, 152, 48, 32}},
+    {Control::数字0, Control::选择夹1, 0, {20, 152, 100, 32}},
+    {Control::数字9, Control::选择夹1, 0, {124, 44, 48, 32}},
+    {Control::数字8, Control::选择夹1, 0, {72, 44, 48, 32}},
+    {Control::数字7, Control::选择夹1, 0, {20, 44, 48, 32}},
+    {Control::数字6, Control::选择夹1, 0, {124, 80, 48, 32}},
+    {Control::数字5, Control::选择夹1, 0, {72, 80, 48, 32}},
+    {Control::数字4, Control::选择夹1, 0, {20, 80, 48, 32}},
+    {Control::数字3, Control::选择夹1, 0, {124, 116, 48, 32}},
+    {Control::数字2, Control::选择夹1, 0, {72, 116, 48, 32}},
+    {Control::数字1, Control::选择夹1, 0, {20, 116, 48, 32}},
+    {Control::选择夹1, kMainWindow, -1, {0, 62, 239, 212}},
+};
+// clang-format on
+
+// "left, top, width x height", for messages.
+std::string Text(const QRect& rect) {
+  return std::to_string(rect.x()) + ", " + std::to_string(rect.y()) + ", " +
+         std::to_string(rect.width()) + " x " + std::to_string(rect.height());
+}
+
 class LayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -115,9 +179,16 @@ TEST_F(LayoutTest, EveryRecordIsBuiltAsTheTableSays) {
           << "a plain container, no tab strip";
     }
 
-    // Parent, page and geometry.
+    // Parent, page and geometry. The stores lie in a pane over the client
+    // area, at the window's origin, so their coordinates are the window's.
     QWidget* parent = record.parent ? Find(window_, *record.parent) : &window_;
-    EXPECT_EQ(widget->parentWidget(), parent);
+    if (IsStore(record.control)) {
+      ASSERT_NE(widget->parentWidget(), nullptr);
+      EXPECT_EQ(widget->parentWidget()->parentWidget(), parent);
+      EXPECT_EQ(widget->parentWidget()->geometry(), QRect(0, 0, 244, 278));
+    } else {
+      EXPECT_EQ(widget->parentWidget(), parent);
+    }
     EXPECT_EQ(widget->geometry(), QRect(record.rect.left, record.rect.top, record.rect.width,
                                         ExpectedHeight(record, *widget)));
     const bool shown = record.page == -1 || record.page == 0;
@@ -198,6 +269,40 @@ TEST_F(LayoutTest, EveryRecordIsBuiltAsTheTableSays) {
   }
 }
 
+TEST_F(LayoutTest, TableAndWindowMatchTheLayoutWrittenOut) {
+  const auto table = LayoutTable();
+  ASSERT_EQ(table.size(), std::size(kWrittenOut));
+  for (std::size_t row = 0; row < table.size(); ++row) {
+    const WrittenOut& expected = kWrittenOut[row];
+    const LayoutRecord& record = table[row];
+    SCOPED_TRACE("row " + std::to_string(row + 1) + " " + Utf8(NameOf(expected.control)));
+    ASSERT_EQ(record.control, expected.control) << "the table's order";
+    EXPECT_EQ(record.parent, expected.parent);
+    EXPECT_EQ(record.page, expected.page);
+    const QRect written(expected.rect.left, expected.rect.top, expected.rect.width,
+                        expected.rect.height);
+    EXPECT_EQ(Text(QRect(record.rect.left, record.rect.top, record.rect.width, record.rect.height)),
+              Text(written))
+        << "in the table";
+
+    QWidget* widget = window_.Widget(expected.control);
+    if (widget == nullptr) continue;  // the timer
+    // Where the widget is, in the coordinates of the parent the layout names.
+    QWidget* parent = expected.parent ? window_.Widget(*expected.parent) : &window_;
+    const QRect built(widget->mapTo(parent, QPoint(0, 0)), widget->size());
+    EXPECT_EQ(Text(QRect(built.topLeft(), QSize(built.width(), written.height()))), Text(written))
+        << "in the window";
+    // Only an edit box lower than its text may grow, from its top down.
+    if (built.height() != written.height()) {
+      EXPECT_TRUE(qobject_cast<QLineEdit*>(widget) != nullptr &&
+                  built.height() > written.height() &&
+                  built.height() == ExpectedHeight(record, *widget))
+          << "height " << built.height() << " in the window, " << written.height()
+          << " written out";
+    }
+  }
+}
+
 TEST_F(LayoutTest, EarlierRecordsStackAboveLaterSiblings) {
   const auto table = LayoutTable();
   for (std::size_t upper = 0; upper < table.size(); ++upper) {
@@ -208,6 +313,9 @@ TEST_F(LayoutTest, EarlierRecordsStackAboveLaterSiblings) {
       if (above == nullptr || below == nullptr) continue;  // the timer is no widget
       SCOPED_TRACE(Utf8(NameOf(table[upper].control)) + " over " +
                    Utf8(NameOf(table[lower].control)));
+      // The stores lie in a pane of their own, out of sight: between one of
+      // them and a control outside it the order could never show.
+      if (above->parentWidget() != below->parentWidget()) continue;
       // Qt keeps siblings bottom first.
       const QObjectList& siblings = above->parentWidget()->children();
       EXPECT_GT(siblings.indexOf(above), siblings.indexOf(below));
@@ -292,6 +400,29 @@ TEST_F(LayoutTest, KeyPagesLieInsideTheClientAndTheStoresOutside) {
       EXPECT_TRUE(client.contains(in_window)) << "wholly visible";
     }
   }
+}
+
+TEST_F(LayoutTest, AWindowMadeLargerShowsNoStoreAndKeepsTheLayout) {
+  // A window manager may ignore the fixed size; with none, any client may
+  // resize the window.
+  window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  window_.resize(1000, 1000);
+  ASSERT_EQ(window_.size(), QSize(1000, 1000));
+  const QRect client(0, 0, kClientWidth, kClientHeight);
+  for (const LayoutRecord& record : LayoutTable()) {
+    QWidget* widget = window_.Widget(record.control);
+    if (widget == nullptr) continue;
+    SCOPED_TRACE(Utf8(NameOf(record.control)));
+    const QRect in_window(widget->mapTo(&window_, QPoint(0, 0)), widget->size());
+    if (IsStore(record.control)) {
+      EXPECT_TRUE(widget->isVisible()) << "shown, for Tab";
+      EXPECT_TRUE(widget->visibleRegion().isEmpty()) << "a store can be seen";
+    } else if (widget->isVisible()) {
+      EXPECT_TRUE(client.intersects(in_window)) << "outside the client area";
+    }
+  }
+  EXPECT_EQ(window_.childAt(300, 100), nullptr) << "something takes clicks where 编辑框3 lies";
+  EXPECT_EQ(window_.childAt(290, 25), nullptr) << "something takes clicks where 组合框1 lies";
 }
 
 TEST_F(LayoutTest, WindowIsFixedCaptionedWithIconAndButtonFace) {

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Keeps the fixed-size main window out of the maximized and full-screen
+// states, without the toolkit's help. Qt's own window decoration on Wayland
+// draws a maximize button whatever the window's flags say; a compositor that
+// honours it configures the window to the screen's size, and Weston drops a
+// client whose next frame keeps a smaller size with a protocol error.
+#pragma once
+
+class QWidget;
+
+namespace quorvix::ui {
+
+// From the next state change on: a maximize or full-screen request lets the
+// window take the size the compositor gives for one frame, then asks for
+// the normal state again, and once the window is back at its fixed size
+// fixes it there again. Needs the window's native window (after show()).
+void KeepWindowStateNormal(QWidget& window);
+
+}  // namespace quorvix::ui
