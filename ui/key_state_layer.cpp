@@ -29,14 +29,14 @@ struct KeyMapping {
 // either is the decimal key. Backspace, Return and keypad Enter count whatever
 // the modifiers.
 constexpr KeyMapping kKeyMap[] = {
-    {Qt::Key_0, true, core::Control::数字0},       {Qt::Key_1, true, core::Control::数字1},
-    {Qt::Key_2, true, core::Control::数字2},       {Qt::Key_3, true, core::Control::数字3},
-    {Qt::Key_4, true, core::Control::数字4},       {Qt::Key_5, true, core::Control::数字5},
-    {Qt::Key_6, true, core::Control::数字6},       {Qt::Key_7, true, core::Control::数字7},
-    {Qt::Key_8, true, core::Control::数字8},       {Qt::Key_9, true, core::Control::数字9},
-    {Qt::Key_Asterisk, true, core::Control::乘号}, {Qt::Key_Plus, true, core::Control::加号},
-    {Qt::Key_Minus, true, core::Control::减号},    {Qt::Key_Period, true, core::Control::小数点},
-    {Qt::Key_Comma, true, core::Control::小数点},  {Qt::Key_Slash, true, core::Control::除号},
+    {Qt::Key_0, true, core::Control::数字0},         {Qt::Key_1, true, core::Control::数字1},
+    {Qt::Key_2, true, core::Control::数字2},         {Qt::Key_3, true, core::Control::数字3},
+    {Qt::Key_4, true, core::Control::数字4},         {Qt::Key_5, true, core::Control::数字5},
+    {Qt::Key_6, true, core::Control::数字6},         {Qt::Key_7, true, core::Control::数字7},
+    {Qt::Key_8, true, core::Control::数字8},         {Qt::Key_9, true, core::Control::数字9},
+    {Qt::Key_Asterisk, true, core::Control::乘号},   {Qt::Key_Plus, true, core::Control::加号},
+    {Qt::Key_Minus, true, core::Control::减号},      {Qt::Key_Period, true, core::Control::小数点},
+    {Qt::Key_Comma, true, core::Control::小数点},    {Qt::Key_Slash, true, core::Control::除号},
     {Qt::Key_Backspace, false, core::Control::退格}, {Qt::Key_Return, false, core::Control::等号},
     {Qt::Key_Enter, false, core::Control::等号},
 };

@@ -3,19 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window: every control of the layout table, built by one loop over
-// it, the page layout of 选择夹1, the timer 时钟1 and the delivery of clicks
-// and ticks through the binding table.
-//
-// The ticks of 时钟1 fall on a fixed grid, one every period counted from when
-// the timer started. A tick that finds the key state quiet (no key down, no
-// press waiting) leaves the timer unarmed, since every tick until the next
-// press would do nothing; that press arms it for the next grid point. The
-// keyboard therefore behaves as with a timer that never stops, without
-// waking the program while nothing can happen.
+// it, the page layout of 选择夹1, and the clicks and ticks wired to their
+// bindings.
 #pragma once
 
-#include <QElapsedTimer>
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -26,11 +17,11 @@
 #include "core/form.h"
 #include "ui/binding_table.h"
 #include "ui/control_widgets.h"
+#include "ui/focus_keeper.h"
 #include "ui/key_state.h"
 #include "ui/layout_table.h"
+#include "ui/tick_grid.h"
 #include "ui/wait_nesting.h"
-
-class QTimer;
 
 namespace quorvix::ui {
 
@@ -41,9 +32,6 @@ inline constexpr int kClientHeight = kOuterHeight;
 
 class MainWindow final : public QWidget, public ControlWidgets {
  public:
-  // How deep ticks may nest inside backspace's wait: a tick that falls due
-  // when no further wait may begin is skipped.
-  static constexpr int32_t kMaxNestedTicks = WaitNesting::kMaxDepth;
   // Builds the window and all its controls, hidden, with page 0 laid out and
   // 时钟1 started. Nothing is delivered until Run().
   MainWindow();
@@ -51,15 +39,10 @@ class MainWindow final : public QWidget, public ControlWidgets {
 
   // The widget of a control; nullptr for 时钟1, which is no widget.
   QWidget* Widget(core::Control control) const override;
-  // 时钟1: a single-shot timer, active while the next grid point is due.
-  QTimer* Timer() const { return timer_; }
-  // Milliseconds since 时钟1 started; ticks fall due at its multiples of the
-  // tick period.
-  int64_t MsSinceTimerStart() const { return tick_clock_.elapsed(); }
-  // Starts the tick grid anew from now with the given period, armed for its
-  // first point. The window starts it with kTimerPeriodMs; a test may shorten
-  // it (1 ms at least).
-  void SetTickPeriod(int32_t milliseconds);
+  // The ticks of 时钟1, started with kTimerPeriodMs; a test may start them
+  // anew with a shorter period.
+  TickGrid& Ticks() { return ticks_; }
+  const TickGrid& Ticks() const { return ticks_; }
 
   // The form the key procedures work on: the controls of this window.
   core::Form& form() { return *form_; }
@@ -103,27 +86,18 @@ class MainWindow final : public QWidget, public ControlWidgets {
   void Place(const LayoutRecord& record);
   void Wire(const Binding& binding);
   void DeliverIfRunning(const Binding& binding);
-  void Tick(const Binding& tick);
-  void ArmTimer();
-  int MsToNextTick() const;
-  void KeepHiddenFocusOnActivation();
 
   std::array<QWidget*, core::kControlCount> widgets_{};
   QWidget* stores_ = nullptr;  // the pane that keeps 编辑框3 and 组合框1 out of sight
-  QTimer* timer_ = nullptr;
-  QElapsedTimer tick_clock_;  // the origin of the tick grid
-  int32_t tick_period_ms_ = kTimerPeriodMs;
+  FocusKeeper focus_;
+  TickGrid ticks_;
   WaitNesting waits_;
   std::unique_ptr<core::Form> form_;
   core::Form* delivery_form_ = nullptr;
   std::unique_ptr<KeyState> no_keys_;
   KeyState* keys_ = nullptr;
   int32_t page_ = 0;
-  bool keep_focus_ = false;  // set while a page switch hides controls
   State state_ = State::kStarting;
-
-  // A key disabled while it had the focus: the place Tab goes on from.
-  QPointer<QWidget> tab_place_;
 };
 
 }  // namespace quorvix::ui

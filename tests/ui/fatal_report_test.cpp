@@ -41,7 +41,7 @@ void SayWhatTheWindowDoesUnderTheBox(MainWindow& window) {
   Find<QPushButton>(window, Control::数字7)->click();
   const bool silent = window.form().Text(Control::编辑框1) == "0";
   std::fprintf(stderr, "window %s, timer %s, click %s\n", window.isVisible() ? "shown" : "hidden",
-               window.Timer()->isActive() ? "ticking" : "stopped",
+               window.Ticks().Timer()->isActive() ? "ticking" : "stopped",
                silent ? "ignored" : "delivered");
 }
 
@@ -122,7 +122,7 @@ class KeysWithoutMemory final : public KeyState {
     Deliver(form, window.keys(), Control::数字5, Event::kClicked);
   } else {
     KeysWithoutMemory keys;
-    window.SetTickPeriod(1);
+    window.Ticks().Start(1);
     window.SetKeyState(&keys);
     testing::ProcessEventsFor(5000);
   }

@@ -57,7 +57,7 @@ class RecordedKeys final : public KeyState {
  public:
   RecordedKeys(KeyState& inner, const MainWindow& window) : inner_(inner), window_(window) {}
   int32_t GetAsyncKeyState(int32_t virtual_key) override {
-    if (virtual_key == kFirstRow) ticks.push_back(window_.MsSinceTimerStart());
+    if (virtual_key == kFirstRow) ticks.push_back(window_.Ticks().MsSinceStart());
     return inner_.GetAsyncKeyState(virtual_key);
   }
   bool Quiet() const override { return inner_.Quiet(); }
@@ -110,7 +110,7 @@ class KeyboardMainWindowTest : public ::testing::Test {
     return Display();
   }
 
-  bool TimerActive() const { return window_.Timer()->isActive(); }
+  bool TimerActive() const { return window_.Ticks().Timer()->isActive(); }
   // Once a tick has found the layer quiet the timer stays unarmed.
   bool GoesQuiet() {
     return testing::ProcessEventsUntil([this] { return !TimerActive(); }, 3 * kTimerPeriodMs);
@@ -242,7 +242,7 @@ TEST_F(KeyboardMainWindowTest, HeldBackspaceNestsTicksOnlyToABoundedDepth) {
     int32_t GetAsyncKeyState(int32_t virtual_key) override {
       if (virtual_key == kFirstRow) deepest = std::max(deepest, ++depth);
       // Unguarded, the nesting would never end: let go well past the bound.
-      if (depth > 2 * MainWindow::kMaxNestedTicks) held = false;
+      if (depth > 2 * WaitNesting::kMaxDepth) held = false;
       if (virtual_key == kLastRow) --depth;
       return virtual_key == VirtualKey(Control::退格) && held ? 0x8000 : 0;
     }
@@ -252,15 +252,15 @@ TEST_F(KeyboardMainWindowTest, HeldBackspaceNestsTicksOnlyToABoundedDepth) {
   };
   HeldBackspace keys;
   window_.SetKeyState(&keys);
-  window_.SetTickPeriod(10);
+  window_.Ticks().Start(10);
   ASSERT_TRUE(testing::ProcessEventsUntil(
-      [&] { return keys.deepest >= MainWindow::kMaxNestedTicks; }, 10000))
+      [&] { return keys.deepest >= WaitNesting::kMaxDepth; }, 10000))
       << "deepest " << keys.deepest;
   testing::ProcessEventsFor(1000);
   keys.held = false;
   ASSERT_TRUE(testing::ProcessEventsUntil([&] { return keys.depth == 0; }, 10000))
       << "the nested ticks unwind once the key is up; depth " << keys.depth;
-  EXPECT_EQ(keys.deepest, MainWindow::kMaxNestedTicks);
+  EXPECT_EQ(keys.deepest, WaitNesting::kMaxDepth);
   window_.SetKeyState(&layer_);
 }
 
@@ -271,7 +271,7 @@ TEST_F(KeyboardMainWindowTest, TicksFallOnTheGridAndPointsMissedWhileBusyComeAsO
    public:
     explicit BusyThirdTick(const MainWindow& window) : window_(window) {}
     int32_t GetAsyncKeyState(int32_t virtual_key) override {
-      const int64_t now = window_.MsSinceTimerStart();
+      const int64_t now = window_.Ticks().MsSinceStart();
       if (virtual_key == kFirstRow) starts.push_back(now);
       if (virtual_key == kLastRow) ends.push_back(now);
       const bool busy = starts.size() == 3 && virtual_key >= VirtualKey(Control::数字1) &&
@@ -336,12 +336,12 @@ TEST_F(KeyboardMainWindowTest, PressWhileQuietRunsAtTheNextGridPoint) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(GoesQuiet());
     ASSERT_TRUE(testing::ProcessEventsUntil([&] {
-      const int64_t phase = Phase(window_.MsSinceTimerStart());
+      const int64_t phase = Phase(window_.Ticks().MsSinceStart());
       return phase >= c.phase_ms && phase < c.phase_ms + 20;
     }));
     const std::string before = Display();
     const std::size_t ticks = Ticks();
-    const int64_t pressed = window_.MsSinceTimerStart();
+    const int64_t pressed = window_.Ticks().MsSinceStart();
     Tap(Qt::Key_7);
     EXPECT_TRUE(TimerActive()) << "the press armed no tick";
     ASSERT_TRUE(Reaches(before + "7")) << "display " << Display();

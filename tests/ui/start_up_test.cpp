@@ -88,7 +88,7 @@ TEST(StartUpDeathTest, ShowsTheInitialStateCentredAndRunning) {
         window.CurrentPage() == 0 && window.form().Caption() == "Quorvix";
     // 时钟1 rests while no key is down; a keypad press arms it.
     QTest::keyPress(window.windowHandle(), Qt::Key_5, Qt::KeypadModifier);
-    const bool ticking = window.Timer()->isActive();
+    const bool ticking = window.Ticks().Timer()->isActive();
     Say(std::string("shown ") + (window.isVisible() ? "yes" : "no") + ", centred " +
         (window.pos() == centred ? "yes" : "no") + ", initial state " + (initial ? "yes" : "no") +
         ", delivering " + (window.Delivering() ? "yes" : "no") + ", ticking " +

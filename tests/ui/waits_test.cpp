@@ -166,7 +166,7 @@ TEST_F(WaitsTest, WindowClosedDuringTheWaitEndsTheLoopAfterTheWait) {
   EXPECT_EQ(Display(), "1") << "backspace finished after the close, and the click on 数字5 made "
                                "after the close ran nothing";
   EXPECT_FALSE(window_.isVisible());
-  EXPECT_FALSE(window_.Timer()->isActive());
+  EXPECT_FALSE(window_.Ticks().Timer()->isActive());
 }
 
 }  // namespace

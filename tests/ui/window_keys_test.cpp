@@ -58,7 +58,7 @@ TEST_F(WindowKeysTest, EscapeClosesTheWindowWhateverHasTheFocus) {
     ASSERT_TRUE(testing::ProcessEventsUntil([widget] { return widget->hasFocus(); }));
     QTest::keyClick(widget, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(window.Timer()->isActive()) << "closing stops the timer";
+    EXPECT_FALSE(window.Ticks().Timer()->isActive()) << "closing stops the timer";
     EXPECT_FALSE(window.Delivering());
   }
 }

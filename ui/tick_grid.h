@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The ticks of 时钟1. They fall on a fixed grid, one every period counted from
+// when the grid started. A tick that finds nothing a later tick could act on
+// (no key down, no press waiting) leaves the timer unarmed, since every tick
+// until the next press would do nothing; that press arms it for the next grid
+// point. The keyboard therefore behaves as with a timer that never stops,
+// without waking the program while nothing can happen.
+#pragma once
+
+#include <QElapsedTimer>
+#include <cstdint>
+#include <functional>
+
+class QObject;
+class QTimer;
+
+namespace quorvix::ui {
+
+class TickGrid {
+ public:
+  // The timer, named 时钟1, is a child of owner. Nothing ticks until Start().
+  explicit TickGrid(QObject& owner);
+
+  // What a tick does; it gives whether a later tick could do anything, and
+  // false leaves the timer unarmed until Arm().
+  void OnTick(std::function<bool()> tick) { tick_ = std::move(tick); }
+  // Starts the grid anew from now with the given period (1 ms at least),
+  // armed for its first point.
+  void Start(int32_t period_ms);
+  // Arms the timer for the next grid point, unless it is armed already.
+  void Arm();
+  // Stops the ticks for good.
+  void Stop();
+
+  // A single-shot timer, active while the next grid point is due.
+  QTimer* Timer() const { return timer_; }
+  // Milliseconds since the grid started; ticks fall due at its multiples of
+  // the period.
+  int64_t MsSinceStart() const { return clock_.elapsed(); }
+
+ private:
+  void Tick();
+  int MsToNextPoint() const;
+
+  QTimer* timer_;
+  QElapsedTimer clock_;  // the origin of the grid
+  int32_t period_ms_ = 1;
+  std::function<bool()> tick_;
+  bool stopped_ = false;
+};
+
+}  // namespace quorvix::ui
