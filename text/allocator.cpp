@@ -11,16 +11,8 @@
 #include "text/fatal.h"
 
 namespace quorvix::text {
-namespace {
-
-void* AllocateWithMalloc(std::size_t bytes) { return std::malloc(bytes); }
-
-RawAllocate g_raw_allocate = AllocateWithMalloc;
-
-}  // namespace
-
 void* AllocateBytes(std::size_t bytes) {
-  if (void* memory = g_raw_allocate(bytes == 0 ? 1 : bytes)) return memory;
+  if (void* memory = InstalledReporter().RawAllocate(bytes == 0 ? 1 : bytes)) return memory;
   ReportAllocationFailure(bytes);
 }
 
@@ -36,9 +28,5 @@ void ReportAllocationFailure(std::optional<std::size_t> bytes) {
 }
 
 void ReleaseBytes(void* memory) noexcept { std::free(memory); }
-
-void SetRawAllocate(RawAllocate allocate) noexcept {
-  g_raw_allocate = allocate != nullptr ? allocate : AllocateWithMalloc;
-}
 
 }  // namespace quorvix::text

@@ -11,18 +11,14 @@
 
 namespace quorvix::text {
 
-// Returns memory for bytes bytes, or reports "分配 %d 字节内存失败!" and does
-// not return.
+// Returns memory for bytes bytes from the installed reporter (text/fatal.h),
+// or reports "分配 %d 字节内存失败!" and does not return.
 void* AllocateBytes(std::size_t bytes);
 void ReleaseBytes(void* memory) noexcept;
 
 // The fatal report of a failed allocation: "分配 %d 字节内存失败!" with the bytes
 // asked for, or "分配内存失败!" when the size is not known. Does not return.
 [[noreturn]] void ReportAllocationFailure(std::optional<std::size_t> bytes);
-
-// Test seam: replaces the raw allocation (malloc by default); nullptr restores it.
-using RawAllocate = void* (*)(std::size_t bytes);
-void SetRawAllocate(RawAllocate allocate) noexcept;
 
 template <class T>
 struct Allocator {

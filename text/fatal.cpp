@@ -10,17 +10,13 @@
 namespace quorvix::text {
 namespace {
 
-constexpr std::string_view kRuntimeError = "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!";  // 运行时出错!
-constexpr std::string_view kErrorCode = "\xB4\xED\xCE\xF3\xB4\xFA\xC2\xEB\xA3\xBA";     // 错误代码：
-constexpr std::string_view kErrorInfo = "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA";     // 错误信息：
+constexpr std::string_view kRuntimeError =
+    "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!";  // 运行时出错!
+constexpr std::string_view kErrorCode = "\xB4\xED\xCE\xF3\xB4\xFA\xC2\xEB\xA3\xBA";  // 错误代码：
+constexpr std::string_view kErrorInfo = "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA";  // 错误信息：
 
-[[noreturn]] void ReportToStandardError(const std::string& full_message) {
-  std::fwrite(full_message.data(), 1, full_message.size(), stderr);
-  std::fflush(stderr);
-  std::_Exit(-1);
-}
-
-Reporter g_reporter = nullptr;
+Reporter g_base_reporter;
+Reporter* g_reporter = &g_base_reporter;
 
 }  // namespace
 
@@ -40,12 +36,22 @@ std::string RuntimeErrorMessage(std::string_view message, int32_t code) {
   return full;
 }
 
-void SetReporter(Reporter reporter) noexcept { g_reporter = reporter; }
+void* Reporter::RawAllocate(std::size_t bytes) { return std::malloc(bytes); }
+
+void Reporter::Report(const std::string& full_message) {
+  std::fwrite(full_message.data(), 1, full_message.size(), stderr);
+  std::fflush(stderr);
+  std::_Exit(-1);
+}
+
+void InstallReporter(Reporter* reporter) noexcept {
+  g_reporter = reporter != nullptr ? reporter : &g_base_reporter;
+}
+
+Reporter& InstalledReporter() noexcept { return *g_reporter; }
 
 void ReportRuntimeError(std::string_view message, int32_t code) {
-  const std::string full = RuntimeErrorMessage(message, code);
-  if (g_reporter == nullptr) ReportToStandardError(full);
-  g_reporter(full);
+  g_reporter->Report(RuntimeErrorMessage(message, code));
   std::_Exit(-1);  // a reporter that returns has shown the message; the program ends all the same
 }
 

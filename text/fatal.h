@@ -7,6 +7,7 @@
 // error and the program ends with exit code -1.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,10 +18,23 @@ namespace quorvix::text {
 // not 0, then "错误信息：" message CR LF when message is not empty. GBK bytes.
 std::string RuntimeErrorMessage(std::string_view message, int32_t code);
 
-// Shows the full message built by RuntimeErrorMessage and ends the program
-// with exit code -1. A reporter must not return.
-using Reporter = void (*)(const std::string& full_message);
-void SetReporter(Reporter reporter) noexcept;
+// What a fatal error and the memory of texts go through, one object for the
+// whole program. This base is the program before it has a window: memory from
+// malloc, and a report on standard error.
+class Reporter {
+ public:
+  virtual ~Reporter() = default;
+  // Memory for bytes bytes, or nullptr when there is none.
+  virtual void* RawAllocate(std::size_t bytes);
+  // Shows the full message built by RuntimeErrorMessage and ends the program
+  // with exit code -1; it does not return.
+  virtual void Report(const std::string& full_message);
+};
+
+// Installs the reporter for the whole program; nullptr restores the base one.
+// The caller keeps ownership and installs nullptr before the reporter goes.
+void InstallReporter(Reporter* reporter) noexcept;
+Reporter& InstalledReporter() noexcept;
 
 [[noreturn]] void ReportRuntimeError(std::string_view message, int32_t code);
 
@@ -28,7 +42,8 @@ void SetReporter(Reporter reporter) noexcept;
 inline constexpr std::string_view kCannotTakeRemainderOfZero =
     "\xB2\xBB\xC4\xDC\xC7\xF3\xD3\xE0\xCA\xFD\xD3\xDA\xC1\xE3";  // 不能求余数于零
 inline constexpr std::string_view kAllocationFailed =
-    "\xB7\xD6\xC5\xE4 %d \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!";  // 分配 %d 字节内存失败!
+    "\xB7\xD6\xC5\xE4 %d \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!";  // 分配 %d
+                                                                              // 字节内存失败!
 inline constexpr std::string_view kCannotLoadStartWindow =
     "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA\xCA\xA7\xB0\xDC";  // 载入启动窗口失败
 

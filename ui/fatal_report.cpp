@@ -13,20 +13,10 @@
 #include "ui/main_window.h"
 
 namespace quorvix::ui {
-namespace {
-
-// The reporter is a plain function the text library calls, so the window it
-// must silence is registered here.
-MainWindow* g_report_window = nullptr;
-
-}  // namespace
-
-void SetFatalReportWindow(MainWindow* window) { g_report_window = window; }
-
-void ShowFatalReport(const std::string& full_message) {
+void FatalReport::Report(const std::string& full_message) {
   // The window stays on screen under the box, but no click or tick reaches
   // a procedure any more.
-  if (g_report_window != nullptr) g_report_window->StopDelivery();
+  if (window_ != nullptr) window_->StopDelivery();
   // The message breaks its lines with CR LF; the box wants plain line feeds.
   QString text = FromGbk(full_message);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -39,7 +29,7 @@ void ShowFatalReport(const std::string& full_message) {
   while (box.isVisible()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
-  if (g_report_window != nullptr) g_report_window->hide();
+  if (window_ != nullptr) window_->hide();
   std::_Exit(-1);
 }
 

@@ -7,19 +7,27 @@
 
 #include <string>
 
+#include "text/fatal.h"
+
 namespace quorvix::ui {
 
 class MainWindow;
 
-// The reporter for text::SetReporter. Stops all delivery of the registered
-// window, which stays on screen, shows full_message (GBK bytes) in a modal
-// message box without an owner (caption "错误", error icon, one OK button) and,
-// once the box is closed, hides the window and ends the program with exit code
-// -1. Needs the QApplication.
-[[noreturn]] void ShowFatalReport(const std::string& full_message);
+// The program's reporter, which start-up installs. A report stops all
+// delivery of the window, which stays on screen, shows the full message (GBK
+// bytes) in a modal message box without an owner (caption "错误", error icon,
+// one OK button) and, once the box is closed, hides the window and ends the
+// program with exit code -1. Needs the QApplication.
+class FatalReport final : public text::Reporter {
+ public:
+  // The window that a report stops, and hides once the box is closed;
+  // nullptr for none (before it is built).
+  void Watch(MainWindow* window) { window_ = window; }
 
-// The window that a report stops, and hides once the box is closed; nullptr
-// for none.
-void SetFatalReportWindow(MainWindow* window);
+  [[noreturn]] void Report(const std::string& full_message) override;
+
+ private:
+  MainWindow* window_ = nullptr;
+};
 
 }  // namespace quorvix::ui

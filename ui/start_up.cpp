@@ -54,7 +54,8 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   QApplication application(qt_argc, qt_argv);
   failure_report.reset();
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvix.Quorvix"));
-  text::SetReporter(&ShowFatalReport);
+  FatalReport fatal_report;
+  text::InstallReporter(&fatal_report);
   InstallTranslation();
   // The fonts' own hinting rather than FreeType's auto-hinter: to set up its
   // zones for the CJK font the auto-hinter reads outlines from all over the
@@ -66,7 +67,7 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
 
   std::unique_ptr<MainWindow> window = build();
   if (window == nullptr) text::ReportRuntimeError(text::kCannotLoadStartWindow, 0);
-  SetFatalReportWindow(window.get());
+  fatal_report.Watch(window.get());
 
   KeyStateLayer keys(window.get());
   window->SetKeyState(&keys);
@@ -78,7 +79,7 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   QApplication::exec();
 
   window->SetKeyState(nullptr);
-  SetFatalReportWindow(nullptr);
+  text::InstallReporter(nullptr);
   return 0;
 }
 

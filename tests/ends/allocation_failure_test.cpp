@@ -19,7 +19,7 @@
 #include "tests/support/form_snapshot.h"
 #include "tests/ui/error_box_check.h"
 #include "tests/ui/window_test_support.h"
-#include "text/allocator.h"
+#include "text/fatal.h"
 #include "ui/layout_table.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
@@ -34,14 +34,28 @@ void Say(const std::string& line) {
   std::fflush(stderr);
 }
 
-// The raw allocation that fails once, noting what was asked; the next one
-// succeeds again, so that only a procedure that really runs can be seen.
+// A reporter whose allocation fails once, noting what was asked, and which
+// then puts the program's own reporter back: the next allocation succeeds
+// again, so that only a procedure that really runs can be seen, and the report
+// is the program's.
 std::size_t g_bytes_asked = 0;
-void* FailOnce(std::size_t bytes) {
-  g_bytes_asked = bytes;
-  text::SetRawAllocate(nullptr);
-  return nullptr;
-}
+class FailingOnce final : public text::Reporter {
+ public:
+  void* RawAllocate(std::size_t bytes) override {
+    g_bytes_asked = bytes;
+    text::InstallReporter(program_);
+    return nullptr;
+  }
+  void Report(const std::string& full_message) override { program_->Report(full_message); }
+  void Arm() {
+    program_ = &text::InstalledReporter();
+    text::InstallReporter(this);
+  }
+
+ private:
+  text::Reporter* program_ = nullptr;
+};
+FailingOnce g_failing_once;
 
 // A keyboard on which, once armed, every key is held; it counts the ticks
 // that ask it.
@@ -105,7 +119,7 @@ std::unique_ptr<ui::MainWindow> BuildAndFailInAKey() {
     shown->form().SetText(Control::编辑框2, "12345678901234567890");
     shown->form().SetSelectedIndex(0);
     PressEverythingWhileTheBoxIsUp(*shown);
-    text::SetRawAllocate(&FailOnce);
+    g_failing_once.Arm();
     QTest::mouseClick(Find<QPushButton>(*shown, g_case->key), Qt::LeftButton);
     Say("the key procedure went on after the failure");
   });

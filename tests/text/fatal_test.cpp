@@ -47,9 +47,14 @@ TEST(RuntimeErrorMessage, CodeAndMessageLinesAppearWhenGiven) {
 }
 
 // Fails every request above a megabyte, as an exhausted heap would.
-void* FailLargeRequests(std::size_t bytes) {
-  return bytes > (std::size_t{1} << 20) ? nullptr : std::malloc(bytes);
-}
+// Memory for small requests only; a report goes to standard error.
+class FailingLargeRequests final : public Reporter {
+ public:
+  void* RawAllocate(std::size_t bytes) override {
+    return bytes > (std::size_t{1} << 20) ? nullptr : std::malloc(bytes);
+  }
+};
+FailingLargeRequests g_failing_large_requests;
 
 std::string AllocationFailure(std::size_t bytes) {
   std::string message(kAllocationFailed);
@@ -59,14 +64,14 @@ std::string AllocationFailure(std::size_t bytes) {
 TEST(AllocationDeathTest, FailureNamesTheBytesAskedFor) {
   EXPECT_EXIT(
       {
-        SetRawAllocate(FailLargeRequests);
+        InstallReporter(&g_failing_large_requests);
         Allocator<char>().allocate(12345678);
       },
       ::testing::ExitedWithCode(255), ::testing::HasSubstr(AllocationFailure(12345678)));
   // A text asks for its length and the terminator.
   EXPECT_EXIT(
       {
-        SetRawAllocate(FailLargeRequests);
+        InstallReporter(&g_failing_large_requests);
         const Text text(3000000, '7');
         std::abort();  // not reached when the allocation fails
       },
@@ -74,9 +79,9 @@ TEST(AllocationDeathTest, FailureNamesTheBytesAskedFor) {
 }
 
 TEST(Allocation, SmallRequestsSucceedUnderTheSeam) {
-  SetRawAllocate(FailLargeRequests);
+  InstallReporter(&g_failing_large_requests);
   const Text joined = JoinTexts({Text(1000, 'a'), "b"});
-  SetRawAllocate(nullptr);
+  InstallReporter(nullptr);
   EXPECT_EQ(joined.size(), 1001u);
   EXPECT_EQ(joined.back(), 'b');
 }

@@ -53,8 +53,9 @@ void SayWhatTheWindowDoesUnderTheBox(MainWindow& window) {
   window.Run();
   HideWatch watch;
   window.installEventFilter(&watch);
-  SetFatalReportWindow(&window);
-  text::SetReporter(&ShowFatalReport);
+  static FatalReport report;
+  report.Watch(&window);
+  text::InstallReporter(&report);
   QTimer::singleShot(0, [&window] { SayWhatTheWindowDoesUnderTheBox(window); });
   testing::AcceptErrorBoxWhenShown(expected_text);
   text::ReportRuntimeError(message, code);
@@ -114,8 +115,9 @@ class KeysWithoutMemory final : public KeyState {
   window.Run();
   HideWatch watch;
   window.installEventFilter(&watch);
-  SetFatalReportWindow(&window);
-  text::SetReporter(&ShowFatalReport);
+  static FatalReport report;
+  report.Watch(&window);
+  text::InstallReporter(&report);
   testing::AcceptErrorBoxWhenShown(expected_text);
   if (event == Event::kClicked) {
     FormWithoutMemory form;
