@@ -7,27 +7,11 @@ read back over the accessibility bus."""
 
 import unittest
 
+from controls import BASE_KEYS, sensitivity_in
 from harness import CalculatorTestCase
 
-LETTERS = ("字母A", "字母B", "字母C", "字母D", "字母E", "字母F")
-BASE_KEYS = ("二进制", "八进制", "十进制", "十六进制")
-
-
-def base_state(base_key, digits_2_to_7, digits_8_9, letters, point):
-    """The enabled state of the base-dependent keys when base_key's base is current."""
-    state = {key: key != base_key for key in BASE_KEYS}
-    state.update({"数字0": True, "数字1": True, "小数点": point})
-    state.update({f"数字{digit}": digits_2_to_7 for digit in range(2, 8)})
-    state.update({"数字8": digits_8_9, "数字9": digits_8_9})
-    state.update({letter: letters for letter in LETTERS})
-    return state
-
-
-BASE_STATES = {
-    "二进制": base_state("二进制", False, False, False, False),
-    "十进制": base_state("十进制", True, True, False, True),
-    "十六进制": base_state("十六进制", True, True, True, False),
-}
+# The keys of each base, by the base key that makes it current.
+BASE_STATES = {key: sensitivity_in(base) for base, key in BASE_KEYS.items()}
 
 
 class ArithmeticTest(CalculatorTestCase):

@@ -14,13 +14,10 @@ import unittest
 import pyatspi
 
 import harness
+from controls import BASE_KEYS, DISABLED_IN, PAGE_0, PAGE_1
 from harness import CalculatorTestCase
 from test_desktop_hidpi import settled_capture
 
-PAGE_0 = ("按钮20", "按钮19", "退格", "清空", "等号", "除号", "乘号", "减号", "加号", "小数点",
-          "数字0", "数字9", "数字8", "数字7", "数字6", "数字5", "数字4", "数字3", "数字2", "数字1")
-PAGE_1 = ("八进制", "十六进制", "十进制", "二进制", "字母C", "字母B", "字母A", "字母F", "字母E",
-          "字母D", "按钮22", "按钮21")
 EDIT_BOXES = ("编辑框1", "编辑框2", "编辑框3", "编辑框4")
 READ_ONLY_BOXES = ("编辑框1", "编辑框2", "编辑框4")
 # Shown and focusable on both pages; 编辑框3 and 组合框1 lie out of sight.
@@ -35,17 +32,6 @@ ROLES = {
 # The frame and the page container carry no role of their own in the layout;
 # what the toolkit reports for them must at least be a container.
 CONTAINERS = {"分组框1": ("panel", "grouping", "filler"), "选择夹1": ("panel", "filler", "page tab list")}
-
-DIGITS = ("数字0", "数字1", "数字2", "数字3", "数字4", "数字5", "数字6", "数字7", "数字8", "数字9")
-LETTERS = ("字母A", "字母B", "字母C", "字母D", "字母E", "字母F")
-BASE_KEYS = {"2": "二进制", "8": "八进制", "10": "十进制", "16": "十六进制"}
-# The keys each base disables; every other key of both pages is enabled.
-DISABLED_IN = {
-    "2": {"二进制", "小数点", *DIGITS[2:], *LETTERS},
-    "8": {"八进制", "小数点", "数字8", "数字9", *LETTERS},
-    "10": {"十进制", *LETTERS},
-    "16": {"十六进制", "小数点"},
-}
 
 
 def states_of(accessible):

@@ -20,14 +20,11 @@ import unittest
 from unittest import mock
 
 import harness
+from controls import PAGE_0, PAGE_1
 from harness import CLIENT_HEIGHT, CLIENT_WIDTH
 
 SCALE = 2
 
-PAGE_0 = ("按钮20", "按钮19", "退格", "清空", "等号", "除号", "乘号", "减号", "加号", "小数点",
-          "数字0", "数字9", "数字8", "数字7", "数字6", "数字5", "数字4", "数字3", "数字2", "数字1")
-PAGE_1 = ("八进制", "十六进制", "十进制", "二进制", "字母C", "字母B", "字母A", "字母F", "字母E",
-          "字母D", "按钮22", "按钮21")
 # Shown on both pages; 编辑框3 and 组合框1 lie outside the client area.
 DISPLAY = ("分组框1", "编辑框1", "编辑框2", "编辑框4", "选择夹1")
 PAGES = {0: DISPLAY + PAGE_0, 1: DISPLAY + PAGE_1}

@@ -11,27 +11,13 @@ import unittest
 import pyatspi
 
 import harness
+from controls import PAGE_0, PAGE_1, sensitivity_in
 from harness import CLIENT_HEIGHT, CLIENT_WIDTH, CalculatorTestCase
 from test_desktop_hidpi import pointer_away, settled_capture
 from test_keyboard import OtherWindow
 
-PAGE_0 = ("按钮20", "按钮19", "退格", "清空", "等号", "除号", "乘号", "减号", "加号", "小数点",
-          "数字0", "数字9", "数字8", "数字7", "数字6", "数字5", "数字4", "数字3", "数字2", "数字1")
-PAGE_1 = ("八进制", "十六进制", "十进制", "二进制", "字母C", "字母B", "字母A", "字母F", "字母E",
-          "字母D", "按钮22", "按钮21")
-LETTERS = ("字母A", "字母B", "字母C", "字母D", "字母E", "字母F")
-DIGITS = ("数字0", "数字1", "数字2", "数字3", "数字4", "数字5", "数字6", "数字7", "数字8", "数字9")
-
 # Base 10 at start: the letters and the key of the current base are greyed.
-START_SENSITIVITY = {
-    **{name: True for name in DIGITS},
-    **{name: False for name in LETTERS},
-    "小数点": True,
-    "二进制": True,
-    "八进制": True,
-    "十进制": False,
-    "十六进制": True,
-}
+START_SENSITIVITY = sensitivity_in("10")
 
 
 class WindowTest(CalculatorTestCase):
