@@ -5,11 +5,11 @@
 #   tools/install-packages.sh bench      the peers and tools of bench/desktop.sh
 set -euo pipefail
 
-run_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-wqy-microhei)
+run_packages=(cmake g++ make qt6-base-dev libfontconfig-dev qt6-qpa-plugins fonts-wqy-microhei)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils at-spi2-core python3-pyatspi dbus dbus-x11 imagemagick valgrind
   desktop-file-utils dpkg-dev file)
-bench_packages=(galculator x11-apps speedcrunch kcalc python3-xlib xvfb dbus)
+bench_packages=(galculator x11-apps speedcrunch kcalc python3-xlib xvfb dbus pkg-config)
 
 wanted=()
 for purpose in "$@"; do
