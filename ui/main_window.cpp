@@ -20,6 +20,7 @@
 #include <ranges>
 
 #include "ui/qt_form.h"
+#include "ui/window_icon.h"
 
 // Resources of a static library need registering by hand (outside any namespace).
 static void RegisterResources() { Q_INIT_RESOURCE(quorvix); }
@@ -206,7 +207,7 @@ MainWindow::MainWindow()
       keys_(no_keys_.get()) {
   RegisterResources();
   setWindowTitle(FromUtf8(kMainWindowCaption));
-  setWindowIcon(QIcon(QStringLiteral(":/quorvix-64.png")));
+  setWindowIcon(WindowIcon());
   setFixedSize(kClientWidth, kClientHeight);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));

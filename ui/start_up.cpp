@@ -9,6 +9,7 @@
 #include "text/fatal.h"
 #include "ui/binding_table.h"
 #include "ui/fatal_report.h"
+#include "ui/font_configuration.h"
 #include "ui/key_state_layer.h"
 #include "ui/main_window.h"
 
@@ -41,7 +42,9 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   static char fallback_name[] = "quorvix";
   static char* qt_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallback_name, nullptr};
   static int qt_argc = 1;
+  FontConfigurationReader font_configuration;  // meanwhile the display is opened
   QApplication application(qt_argc, qt_argv);
+  font_configuration.Wait();
   text::SetReporter(&ShowFatalReport);
   // The fonts' own hinting rather than FreeType's auto-hinter: to set up its
   // zones for the CJK font the auto-hinter reads outlines from all over the

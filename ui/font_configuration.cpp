@@ -1,0 +1,24 @@
+#include "ui/font_configuration.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <system_error>
+
+namespace quorvix::ui {
+
+FontConfigurationReader::FontConfigurationReader() {
+  try {
+    // FcInit loads the configuration once for the process; the font database
+    // calls it again and then finds it loaded.
+    reader_ = std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+  }
+}
+
+FontConfigurationReader::~FontConfigurationReader() { Wait(); }
+
+void FontConfigurationReader::Wait() {
+  if (reader_.joinable()) reader_.join();
+}
+
+}  // namespace quorvix::ui

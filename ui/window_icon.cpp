@@ -1,0 +1,14 @@
+#include "ui/window_icon.h"
+
+#include <QImageReader>
+#include <QPixmap>
+
+namespace quorvix::ui {
+
+QIcon WindowIcon() {
+  QImageReader reader(QStringLiteral(":/quorvix-64.png"), "png");
+  reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+}  // namespace quorvix::ui
