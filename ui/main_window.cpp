@@ -207,7 +207,6 @@ MainWindow::MainWindow()
       keys_(no_keys_.get()) {
   RegisterResources();
   setWindowTitle(FromUtf8(kMainWindowCaption));
-  setWindowIcon(WindowIcon());
   setFixedSize(kClientWidth, kClientHeight);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -409,6 +408,9 @@ void MainWindow::Run() {
   state_ = State::kRunning;
   ArmTimer();
   show();
+  // The icon draws nothing in the window; decoding it after the map request
+  // keeps it off the way to the map.
+  setWindowIcon(WindowIcon());
 }
 
 void MainWindow::StopDelivery() {
