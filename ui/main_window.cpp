@@ -20,6 +20,7 @@
 #include <ranges>
 
 #include "ui/qt_form.h"
+#include "ui/style_images.h"
 #include "ui/window_icon.h"
 
 // Resources of a static library need registering by hand (outside any namespace).
@@ -408,8 +409,9 @@ void MainWindow::Run() {
   state_ = State::kRunning;
   ArmTimer();
   show();
-  // The icon draws nothing in the window; decoding it after the map request
-  // keeps it off the way to the map.
+  // The icon draws nothing in the window, and the style's images are first
+  // drawn by the first paint: neither needs reading before the map request.
+  CacheStyleImages();  // before any other image
   setWindowIcon(WindowIcon());
 }
 
