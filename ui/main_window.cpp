@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "ui/heap.h"
 #include "ui/qt_form.h"
 #include "ui/style_images.h"
 #include "ui/window_icon.h"
@@ -413,6 +414,7 @@ void MainWindow::Run() {
   // drawn by the first paint: neither needs reading before the map request.
   CacheStyleImages();  // before any other image
   setWindowIcon(WindowIcon());
+  TrimHeapAfterFirstPaint(*this);
 }
 
 void MainWindow::StopDelivery() {

@@ -10,6 +10,7 @@
 #include "ui/binding_table.h"
 #include "ui/fatal_report.h"
 #include "ui/font_configuration.h"
+#include "ui/heap.h"
 #include "ui/key_state_layer.h"
 #include "ui/main_window.h"
 
@@ -36,6 +37,7 @@ std::unique_ptr<MainWindow> BuildMainWindow() {
 
 int RunApplication(int argc, char** argv, WindowBuilder build) {
   SetFloatingPointEnvironment();
+  UseOneHeap();
 
   // Qt sees the program name only: its own options (-style, -platform, ...)
   // on our command line have no effect.
