@@ -30,7 +30,10 @@
 
 #include "ui/control_help.h"
 #include "ui/copy_shortcut.h"
+#include "ui/heap.h"
 #include "ui/qt_form.h"
+#include "ui/style_images.h"
+#include "ui/window_icon.h"
 #include "ui/window_state_guard.h"
 
 // Resources of a static library need registering by hand (outside any namespace).
@@ -317,7 +320,6 @@ MainWindow::MainWindow()
   }();
   (void)accessible_operator_box;
   setWindowTitle(FromUtf8(kMainWindowCaption));
-  setWindowIcon(QIcon(QStringLiteral(":/quorvix-64.png")));
   setFixedSize(kClientWidth, kClientHeight);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -531,6 +533,11 @@ void MainWindow::Run() {
   ArmTimer();
   show();
   KeepWindowStateNormal(*this);
+  // The icon draws nothing in the window, and the style's images are first
+  // drawn by the first paint: neither needs reading before the map request.
+  CacheStyleImages();  // before any other image
+  setWindowIcon(WindowIcon());
+  TrimHeapAfterFirstPaint(*this);
 }
 
 void MainWindow::StopDelivery() {
