@@ -5,9 +5,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Quorvix beside the calculators a user would pick instead (xcalc, galculator,
-# SpeedCrunch, KCalc): launch to mapped window, peak resident memory and idle
-# CPU for each, and the CPU share of a backspace wait for quorvix, all in one
-# run on one Xvfb. Prints a table and the ratios of quorvix to each peer.
+# SpeedCrunch, KCalc) and beside a bare Qt 6 window (one QWidget of the
+# calculator's size, built here from a few lines of source): launch to mapped
+# window, peak resident memory, the private memory of a second instance and
+# idle CPU for each, and the CPU share of a backspace wait for quorvix, all in
+# one run on one Xvfb. Prints a table and the ratios of quorvix to each other
+# program.
 #
 #   bench/desktop.sh [--runs N] [--idle SECONDS] ...   (options of desktop_bench.py)
 #
@@ -36,6 +39,23 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The floor Qt itself sets: one top-level QWidget of the calculator's size,
+# shown, and the event loop; built as a Release build would be.
+cat >"$scratch/bare_qt_window.cpp" <<'SOURCE'
+#include <QApplication>
+#include <QWidget>
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QWidget window;
+  window.setFixedSize(244, 278);
+  window.show();
+  return application.exec();
+}
+SOURCE
+# shellcheck disable=SC2046  # pkg-config gives several words on purpose
+g++ -std=c++20 -O2 -DNDEBUG -fPIC -o "$scratch/bare-qt-window" "$scratch/bare_qt_window.cpp" \
+  $(pkg-config --cflags --libs Qt6Widgets)
+
 # One X server for every program; -displayfd picks a free display and writes
 # its number once the server accepts connections.
 exec {display_fd}>"$scratch/display"
@@ -63,4 +83,4 @@ bus_pid=$(sed -n 2p <<<"$bus_info")
 echo "peers: $(dpkg-query -W -f='${Package} ${Version}  ' x11-apps galculator speedcrunch kcalc)"
 echo "quorvix: $(git rev-parse --short HEAD 2>/dev/null || echo unknown), $(nproc) cores"
 /usr/bin/python3 bench/desktop_bench.py --display "$display" "$@" \
-  "quorvix=$quorvix" xcalc=xcalc galculator=galculator speedcrunch=speedcrunch kcalc=kcalc
+  "quorvix=$quorvix" "bare-qt=$scratch/bare-qt-window" xcalc=xcalc galculator=galculator speedcrunch=speedcrunch kcalc=kcalc

@@ -13,6 +13,11 @@ For each program:
                   one warm-up round, then --runs timed rounds
   VmHWM           peak resident set of the process, from /proc/PID/status at
                   the end of the idle run
+  second instance private memory (Private_Clean + Private_Dirty of
+                  /proc/PID/smaps_rollup) of an instance started while a first
+                  one runs, --settle seconds after its map: what one more
+                  window costs once the toolkit's pages are shared; the median
+                  of --second-runs rounds
   idle CPU        user + system time over --idle seconds with nobody touching
                   the window, summed over the process's threads from
                   /proc/PID/task/*/schedstat (nanoseconds; /proc/PID/stat only
@@ -20,6 +25,9 @@ For each program:
 For quorvix alone, the CPU share during backspace waits: the backspace key is
 clicked every --backspace-period seconds, which keeps a wait running the whole
 time, and the process's CPU time is divided by the wall time.
+
+The program named bare-qt, when given, is the floor Qt itself sets (one empty
+QWidget of the calculator's size); the launch goal is a ratio to it.
 """
 
 import argparse
@@ -59,6 +67,16 @@ def cpu_between(before, after):
     spent = sum(ns - before.get(tid, 0) for tid, ns in after.items())
     lost_threads = len(set(before) - set(after))
     return spent, lost_threads
+
+
+def private_kib(pid):
+    """Private_Clean + Private_Dirty of pid, in KiB."""
+    private = 0
+    with open(f"/proc/{pid}/smaps_rollup") as rollup:
+        for line in rollup:
+            if line.startswith(("Private_Clean:", "Private_Dirty:")):
+                private += int(line.split()[1])
+    return private
 
 
 def vm_hwm_kib(pid):
@@ -113,6 +131,7 @@ class Program:
         self.command = command
         self.launch_ms = []
         self.vm_hwm_kib = None
+        self.second_private_kib = []
         self.idle_cpu_ms = None
         self.idle_lost_threads = 0
         self.backspace_share = None
@@ -148,6 +167,22 @@ def measure_launch(watcher, program, env, settle):
     stop(process)
     time.sleep(0.2)
     return ms
+
+
+def measure_second_instance(watcher, program, env, settle):
+    """Private KiB of a second instance started while a first one runs."""
+    first, _, _ = launch(watcher, program, env)
+    try:
+        time.sleep(settle)
+        second, _, _ = launch(watcher, program, env)
+        try:
+            time.sleep(settle)
+            return private_kib(second.pid)
+        finally:
+            stop(second)
+    finally:
+        stop(first)
+        time.sleep(0.2)
 
 
 def measure_idle(watcher, program, env, settle, idle_seconds):
@@ -190,42 +225,62 @@ def ratio(mine, theirs):
     return f"{mine / theirs:.2f}"
 
 
+def median_or_none(values):
+    return statistics.median(values) if values else None
+
+
 def report(programs, quorvix, idle_seconds):
     print()
-    print(f"{'program':<12} {'launch to map, ms':>30} {'VmHWM MiB':>10} {'idle CPU ms/10 s':>17}")
-    print(f"{'':<12} {'median  (min - max)  n':>30}")
+    print(f"{'program':<12} {'launch to map, ms':>30} {'VmHWM MiB':>10} "
+          f"{'2nd private MiB':>16} {'idle CPU ms/10 s':>17}")
+    print(f"{'':<12} {'median  (min - max)  n':>30} {'':>10} {'median (n)':>16}")
     for program in programs:
         launches = program.launch_ms
         median = statistics.median(launches)
         spread = f"{median:7.1f}  ({min(launches):.1f} - {max(launches):.1f})  {len(launches)}"
+        second = median_or_none(program.second_private_kib)
+        second_text = (f"{second / 1024:.2f} ({len(program.second_private_kib)})"
+                       if second is not None else "n/a")
         lost = f" ({program.idle_lost_threads} threads ended)" if program.idle_lost_threads else ""
         print(f"{program.name:<12} {spread:>30} {program.vm_hwm_kib / 1024:10.1f} "
-              f"{program.idle_cpu_ms:17.3f}{lost}")
+              f"{second_text:>16} {program.idle_cpu_ms:17.3f}{lost}")
     print()
     if quorvix.backspace_share is not None:
         print(f"quorvix during backspace waits: {quorvix.backspace_share * 100:.2f} % of one core")
     print(f"(idle CPU measured over {idle_seconds:g} s and given per 10 s)")
     print()
-    print("ratios quorvix / peer (below 1: quorvix is faster or lighter)")
-    print(f"{'peer':<12} {'launch':>8} {'VmHWM':>8} {'idle CPU':>9}")
+    print("ratios quorvix / other (below 1: quorvix is faster or lighter)")
+    print(f"{'other':<12} {'launch':>8} {'VmHWM':>8} {'2nd priv':>9} {'idle CPU':>9}")
     for peer in programs:
         if peer is quorvix:
             continue
         print(f"{peer.name:<12} "
               f"{ratio(statistics.median(quorvix.launch_ms), statistics.median(peer.launch_ms)):>8} "
               f"{ratio(quorvix.vm_hwm_kib, peer.vm_hwm_kib):>8} "
+              f"{ratio(median_or_none(quorvix.second_private_kib), median_or_none(peer.second_private_kib)):>9} "
               f"{ratio(quorvix.idle_cpu_ms, peer.idle_cpu_ms):>9}")
     by_name = {program.name: program for program in programs}
     goals = []
     launch = statistics.median(quorvix.launch_ms)
+    if "bare-qt" in by_name:
+        bare = statistics.median(by_name["bare-qt"].launch_ms)
+        goals.append((f"launch at most 1.3 x a bare Qt window ({launch / bare:.2f})",
+                      launch <= 1.3 * bare))
     if "xcalc" in by_name:
-        goals.append(("maps no later than xcalc",
-                      launch <= statistics.median(by_name["xcalc"].launch_ms)))
+        xcalc = statistics.median(by_name["xcalc"].launch_ms)
+        goals.append((f"launch at most 0.7 x xcalc ({launch / xcalc:.2f})", launch <= 0.7 * xcalc))
     if "galculator" in by_name:
         galculator = by_name["galculator"]
         goals.append(("maps in at most half of galculator's time",
                       launch <= statistics.median(galculator.launch_ms) / 2))
-        goals.append(("VmHWM at most galculator's", quorvix.vm_hwm_kib <= galculator.vm_hwm_kib))
+        goals.append((f"VmHWM at most 0.9 x galculator's "
+                      f"({quorvix.vm_hwm_kib / galculator.vm_hwm_kib:.2f})",
+                      quorvix.vm_hwm_kib <= 0.9 * galculator.vm_hwm_kib))
+        mine = median_or_none(quorvix.second_private_kib)
+        theirs = median_or_none(galculator.second_private_kib)
+        if mine is not None and theirs:
+            goals.append((f"second instance private memory at most 0.5 x galculator's "
+                          f"({mine / theirs:.2f})", mine <= 0.5 * theirs))
     goals.append(("under 1 ms CPU per 10 idle seconds", quorvix.idle_cpu_ms < 1.0))
     if quorvix.backspace_share is not None:
         goals.append(("backspace wait under 5 % of one core", quorvix.backspace_share < 0.05))
@@ -241,6 +296,8 @@ def main():
     parser.add_argument("--idle", type=float, default=10.0, help="idle seconds")
     parser.add_argument("--settle", type=float, default=1.0,
                         help="seconds between the map and a measurement")
+    parser.add_argument("--second-runs", type=int, default=3,
+                        help="rounds of the second-instance measurement")
     parser.add_argument("--backspace-seconds", type=float, default=5.0)
     parser.add_argument("--backspace-period", type=float, default=0.1)
     parser.add_argument("programs", nargs="+", metavar="NAME=COMMAND",
@@ -266,6 +323,11 @@ def main():
             ms = measure_launch(watcher, program, env, settle=0.3)
             if run > 0:
                 program.launch_ms.append(ms)
+    for run in range(1, args.second_runs + 1):
+        print(f"second-instance round {run} of {args.second_runs} ...", file=sys.stderr)
+        for program in programs:
+            program.second_private_kib.append(
+                measure_second_instance(watcher, program, env, args.settle))
     for program in programs:
         print(f"{program.name}: {args.idle:g} idle seconds ...", file=sys.stderr)
         measure_idle(watcher, program, env, args.settle, args.idle)

@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -23,9 +22,12 @@
 #include "ui/control_help.h"
 #include "ui/copy_shortcut.h"
 #include "ui/edit_box.h"
+#include "ui/heap.h"
 #include "ui/key_button.h"
 #include "ui/operator_box.h"
 #include "ui/qt_form.h"
+#include "ui/style_images.h"
+#include "ui/window_icon.h"
 #include "ui/window_state_guard.h"
 
 // Resources of a static library need registering by hand (outside any namespace).
@@ -139,7 +141,6 @@ MainWindow::MainWindow()
   RegisterResources();
   OperatorBox::InstallAccessibility();
   setWindowTitle(FromUtf8(core::kWindowCaption));
-  setWindowIcon(QIcon(QStringLiteral(":/quorvix-64.png")));
   setFixedSize(kClientWidth, kClientHeight);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -314,6 +315,11 @@ void MainWindow::Run() {
   ticks_.Arm();
   show();
   KeepWindowStateNormal(*this);
+  // The icon draws nothing in the window, and the style's images are first
+  // drawn by the first paint: neither needs reading before the map request.
+  CacheStyleImages();  // before any other image
+  setWindowIcon(WindowIcon());
+  TrimHeapAfterFirstPaint(*this);
 }
 
 void MainWindow::StopDelivery() {

@@ -66,8 +66,8 @@ class MainWindow final : public QWidget, public ControlWidgets {
   void ShowPage(int32_t page) override;
   QWidget& Window() override { return *this; }
 
-  // Centres the window on the primary screen, shows it and starts delivering
-  // clicks and ticks.
+  // Centres the window on the primary screen, shows it, gives it its icon
+  // and starts delivering clicks and ticks.
   void Run();
   // Ends all delivery for good: the timer stops and no click or tick reaches
   // a procedure any more. Closing the window does this too.

@@ -13,6 +13,8 @@
 #include "text/fatal.h"
 #include "ui/binding_table.h"
 #include "ui/fatal_report.h"
+#include "ui/font_configuration.h"
+#include "ui/heap.h"
 #include "ui/key_state_layer.h"
 #include "ui/main_window.h"
 #include "ui/outside_close.h"
@@ -43,6 +45,7 @@ std::unique_ptr<MainWindow> BuildMainWindow() {
 
 int RunApplication(int argc, char** argv, WindowBuilder build) {
   SetFloatingPointEnvironment();
+  UseOneHeap();
 
   // Qt sees the program name only: its own options (-style, -platform, ...)
   // on our command line have no effect.
@@ -51,7 +54,9 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   static int qt_argc = 1;
   KeepSessionBusFromAutolaunching();
   auto failure_report = std::make_optional<WindowSystemFailureReport>();
+  FontConfigurationReader font_configuration;  // meanwhile the display is opened
   QApplication application(qt_argc, qt_argv);
+  font_configuration.Wait();
   failure_report.reset();
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvix.Quorvix"));
   FatalReport fatal_report;

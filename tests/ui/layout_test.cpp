@@ -440,6 +440,7 @@ TEST_F(LayoutTest, WindowIsFixedCaptionedWithIconAndButtonFace) {
   EXPECT_TRUE(window_.autoFillBackground());
   EXPECT_EQ(window_.palette().color(QPalette::Window), window_.palette().color(QPalette::Button));
 
+  window_.Run();  // which gives the window its icon
   const QIcon icon = window_.windowIcon();
   ASSERT_FALSE(icon.isNull());
   ASSERT_TRUE(icon.availableSizes().contains(QSize(64, 64)));
