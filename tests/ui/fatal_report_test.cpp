@@ -45,17 +45,28 @@ void SayWhatTheWindowDoesUnderTheBox(MainWindow& window) {
                silent ? "ignored" : "delivered");
 }
 
+// A running window that says when it goes away, watched by the program's
+// reporter.
+struct ReportedWindow {
+  ReportedWindow() {
+    window.Run();
+    window.installEventFilter(&watch);
+    report.Watch(&window);
+    text::InstallReporter(&report);
+  }
+  ~ReportedWindow() { text::InstallReporter(nullptr); }
+
+  MainWindow window;
+  HideWatch watch;
+  FatalReport report;
+};
+
 // Shows the report over a running window, which says what it does under the
 // box and when it goes away.
 [[noreturn]] void ReportOverRunningWindow(std::string_view message, int32_t code,
                                           const QString& expected_text) {
-  MainWindow window;
-  window.Run();
-  HideWatch watch;
-  window.installEventFilter(&watch);
-  static FatalReport report;
-  report.Watch(&window);
-  text::InstallReporter(&report);
+  ReportedWindow reported;
+  MainWindow& window = reported.window;
   QTimer::singleShot(0, [&window] { SayWhatTheWindowDoesUnderTheBox(window); });
   testing::AcceptErrorBoxWhenShown(expected_text);
   text::ReportRuntimeError(message, code);
@@ -111,13 +122,8 @@ class KeysWithoutMemory final : public KeyState {
 // running window whose polling fails in Qt, while the window is registered
 // for the report.
 [[noreturn]] void FailAllocationIn(Event event, const QString& expected_text) {
-  MainWindow window;
-  window.Run();
-  HideWatch watch;
-  window.installEventFilter(&watch);
-  static FatalReport report;
-  report.Watch(&window);
-  text::InstallReporter(&report);
+  ReportedWindow reported;
+  MainWindow& window = reported.window;
   testing::AcceptErrorBoxWhenShown(expected_text);
   if (event == Event::kClicked) {
     FormWithoutMemory form;
