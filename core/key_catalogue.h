@@ -100,8 +100,17 @@ inline constexpr std::array<const KeyRow*, kPolledKeyCount> kPolledKeys = [] {
   }
   return polled;
 }();
-static_assert(std::ranges::none_of(kPolledKeys, [](const KeyRow* key) { return key == nullptr; }),
-              "every polling order from 1 to 17 has its key");
+static_assert(
+    [] {
+      for (std::size_t order = 1; order <= kPolledKeyCount; ++order) {
+        if (std::ranges::count(kKeyCatalogue, static_cast<int32_t>(order),
+                               &KeyRow::polling_order) != 1) {
+          return false;
+        }
+      }
+      return true;
+    }(),
+    "every polling order from 1 to 17 has exactly one key");
 
 // The key's procedure, run to its end on the form.
 void RunKey(Form& form, const KeyRow& key);
