@@ -4,10 +4,39 @@
 
 #include "ui/edit_box.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
+#include <limits>
 
 namespace quorvix::ui {
+
+void EditBox::SetUp(const LayoutRecord& record) {
+  const EditBoxSettings& settings = record.edit_box;
+  setAlignment((settings.right_aligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  setReadOnly(settings.read_only);
+  setFrame(settings.sunken_frame);
+  // The program's texts are kept whole: no cut at Qt's default 32767.
+  setMaxLength(std::numeric_limits<int>::max());
+  if (record.control == core::Control::编辑框4) ShowWholeText();
+  QPalette palette = this->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Base, Qt::white);
+    palette.setColor(group, QPalette::Text, Qt::black);
+  }
+  setPalette(palette);
+  KeepSelectionColours();
+  ShowSelection(false);
+  setText(QString::fromUtf8(record.caption.data(), static_cast<qsizetype>(record.caption.size())));
+  setCursorPosition(0);
+}
+
+int EditBox::HeightFor(int height) const {
+  const int cell = QFontMetrics(font()).size(Qt::TextSingleLine, QStringLiteral("吴")).height();
+  const int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+  return std::max(height, cell + 2 * edge);
+}
 
 void EditBox::ShowSelection(bool shown) {
   QPalette palette = this->palette();

@@ -13,11 +13,21 @@
 #include <QLineEdit>
 #include <array>
 
+#include "ui/layout_table.h"
+
 namespace quorvix::ui {
 
 class EditBox final : public QLineEdit {
  public:
   using QLineEdit::QLineEdit;
+
+  // Takes the settings and the initial text of the box's layout record:
+  // alignment, read-only, frame, black on white, the selection hidden, the
+  // caret at 0, and no length limit below what the program may write.
+  void SetUp(const LayoutRecord& record);
+  // The height of the box for the layout's height: a box lower than its
+  // font's cell ("吴") plus twice the edge thickness gets exactly that.
+  int HeightFor(int height) const;
 
   // For a box one sign wide (编辑框4): the text is drawn from the box's left
   // edge, never scrolled. Qt's inner margins and its scrolling to keep the

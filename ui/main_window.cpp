@@ -5,23 +5,20 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStyle>
 #include <algorithm>
-#include <limits>
 #include <ranges>
 
 #include "core/gbk.h"
 #include "ui/control_help.h"
 #include "ui/copy_shortcut.h"
 #include "ui/edit_box.h"
+#include "ui/font_styles.h"
 #include "ui/heap.h"
 #include "ui/key_button.h"
 #include "ui/operator_box.h"
@@ -50,79 +47,10 @@ class NoKeys final : public KeyState {
   bool Quiet() const override { return true; }
 };
 
-void ApplyFontStyle(QWidget& widget, FontStyle style) {
-  struct Style {
-    int pixel_size;
-    QFont::Weight weight;
-  };
-  Style wanted{};
-  switch (style) {
-    case FontStyle::kDefault:
-      return;
-    case FontStyle::kKeypad:
-      wanted = {19, QFont::Normal};
-      break;
-    case FontStyle::kLetter:
-      wanted = {24, QFont::Bold};
-      break;
-    case FontStyle::kBaseKey:
-      wanted = {21, QFont::Bold};
-      break;
-  }
-  QFont font = widget.font();
-  font.setPixelSize(wanted.pixel_size);
-  font.setWeight(wanted.weight);
-  font.setItalic(false);
-  font.setUnderline(false);
-  font.setStrikeOut(false);
-  font.setStyleStrategy(QFont::PreferQuality);
-  widget.setFont(font);
-}
-
-// A single-line edit box lower than its font's cell ("吴") plus twice the edge
-// thickness gets exactly that height; its top stays.
-int EditBoxHeight(const QLineEdit& box, int height) {
-  const int cell = QFontMetrics(box.font()).size(Qt::TextSingleLine, QStringLiteral("吴")).height();
-  const int edge = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
-  return std::max(height, cell + 2 * edge);
-}
-
-void SetUpEditBox(EditBox& box, const LayoutRecord& record) {
-  const EditBoxSettings& settings = record.edit_box;
-  box.setAlignment((settings.right_aligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-  box.setReadOnly(settings.read_only);
-  box.setFrame(settings.sunken_frame);
-  // The program's texts are kept whole: no cut at Qt's default 32767.
-  box.setMaxLength(std::numeric_limits<int>::max());
-  if (record.control == Control::编辑框4) box.ShowWholeText();
-  QPalette palette = box.palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(group, QPalette::Base, Qt::white);
-    palette.setColor(group, QPalette::Text, Qt::black);
-  }
-  box.setPalette(palette);
-  box.KeepSelectionColours();
-  box.ShowSelection(false);
-  box.setText(FromUtf8(record.caption));
-  box.setCursorPosition(0);
-}
-
 // A control of the main window that lies wholly right of the client area:
 // the stores 编辑框3 and 组合框1 (the timer is no widget).
 bool IsStore(const LayoutRecord& record) {
   return !record.parent && record.kind != Kind::kTimer && record.rect.left >= kClientWidth;
-}
-
-void SetUpComboBox(QComboBox& combo) {
-  combo.addItems(
-      {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/")});
-  combo.setEditable(false);
-  combo.setCurrentIndex(-1);
-  QPalette palette = combo.palette();
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::Text, Qt::black);
-  palette.setColor(QPalette::ButtonText, Qt::black);
-  combo.setPalette(palette);
 }
 
 }  // namespace
@@ -227,13 +155,12 @@ void MainWindow::Place(const LayoutRecord& record) {
       break;
     case Kind::kEditBox: {
       auto& box = *static_cast<EditBox*>(widget);
-      SetUpEditBox(box, record);
-      height = EditBoxHeight(box, height);
+      box.SetUp(record);
+      height = box.HeightFor(height);
       break;
     }
     case Kind::kComboBox:
-      SetUpComboBox(*static_cast<QComboBox*>(widget));
-      break;
+      break;  // set up by its constructor
     case Kind::kGroupBox: {
       auto& group = *static_cast<QGroupBox*>(widget);
       group.setTitle(QString());

@@ -48,6 +48,17 @@ QAccessibleInterface* AccessibleOperatorBox(const QString&, QObject* object) {
 
 }  // namespace
 
+OperatorBox::OperatorBox(QWidget* parent) : QComboBox(parent) {
+  addItems({QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/")});
+  setEditable(false);
+  setCurrentIndex(-1);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  setPalette(palette);
+}
+
 void OperatorBox::showPopup() {
   if (!taller_items_) {
     setItemDelegate(new TallerItems(itemDelegate(), this));

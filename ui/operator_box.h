@@ -14,7 +14,8 @@ namespace quorvix::ui {
 
 class OperatorBox final : public QComboBox {
  public:
-  using QComboBox::QComboBox;
+  // The items "+", "-", "*", "/", none selected, black on white.
+  explicit OperatorBox(QWidget* parent);
 
   void showPopup() override;
 
