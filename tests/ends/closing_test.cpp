@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/key_catalogue.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
@@ -58,7 +59,7 @@ class CloseWatcher final : public QObject {
 class BackspaceOnce final : public ui::KeyState {
  public:
   int32_t GetAsyncKeyState(int32_t virtual_key) override {
-    if (virtual_key != 0x08 || used_) return 0;
+    if (virtual_key != core::KeyOf(core::Control::退格).virtual_key || used_) return 0;
     used_ = true;
     if (close_during) close_during();
     g_since_backspace.start();

@@ -18,6 +18,7 @@
 #include <climits>
 #include <string>
 
+#include "core/key_catalogue.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
 
@@ -27,7 +28,7 @@ namespace {
 using core::Control;
 using testing::Find;
 
-constexpr int32_t kVkNumpad7 = 0x67;
+constexpr int32_t kVkNumpad7 = core::KeyOf(Control::数字7).virtual_key;
 
 // Answers for one key, a given number of times.
 class PressedKey final : public KeyState {
