@@ -148,17 +148,13 @@ void MainWindow::Place(const LayoutRecord& record) {
   widget->setEnabled(!record.disabled);
   if (record.hand_cursor) widget->setCursor(Qt::PointingHandCursor);
 
-  int height = record.rect.height;
   switch (record.kind) {
     case Kind::kPushButton:
       static_cast<QPushButton*>(widget)->setText(FromUtf8(record.caption));
       break;
-    case Kind::kEditBox: {
-      auto& box = *static_cast<EditBox*>(widget);
-      box.SetUp(record);
-      height = box.HeightFor(height);
-      break;
-    }
+    case Kind::kEditBox:
+      static_cast<EditBox*>(widget)->SetUp(record);
+      break;  // the height is fitted once the window is shown
     case Kind::kComboBox:
       break;  // set up by its constructor
     case Kind::kGroupBox: {
@@ -175,10 +171,22 @@ void MainWindow::Place(const LayoutRecord& record) {
     case Kind::kTimer:
       break;
   }
-  widget->setGeometry(record.rect.left, record.rect.top, record.rect.width, height);
+  widget->setGeometry(record.rect.left, record.rect.top, record.rect.width, record.rect.height);
   // Controls off the pages are shown with their parent; the pages are laid
   // out by ShowPage.
   if (!(record.parent == Control::选择夹1)) widget->show();
+}
+
+// Measuring "吴" brings in the CJK font and fontconfig's fallback search, at
+// each of the edit boxes' two font sizes, while nothing shown before the map
+// needs that font. Done right after the map request, it is still done before
+// the first paint, which draws the boxes at their fitted heights.
+void MainWindow::FitEditBoxes() {
+  for (const LayoutRecord& record : LayoutTable()) {
+    if (record.kind != Kind::kEditBox) continue;
+    auto& box = *static_cast<EditBox*>(Widget(record.control));
+    box.resize(box.width(), box.HeightFor(record.rect.height));
+  }
 }
 
 void MainWindow::Wire(const Binding& binding) {
@@ -241,6 +249,7 @@ void MainWindow::Run() {
   state_ = State::kRunning;
   ticks_.Arm();
   show();
+  FitEditBoxes();
   KeepWindowStateNormal(*this);
   // The icon draws nothing in the window, and the style's images are first
   // drawn by the first paint: neither needs reading before the map request.

@@ -66,8 +66,9 @@ class MainWindow final : public QWidget, public ControlWidgets {
   void ShowPage(int32_t page) override;
   QWidget& Window() override { return *this; }
 
-  // Centres the window on the primary screen, shows it, gives it its icon
-  // and starts delivering clicks and ticks.
+  // Centres the window on the primary screen, shows it, fits the edit boxes'
+  // heights to their text, gives it its icon and starts delivering clicks and
+  // ticks.
   void Run();
   // Ends all delivery for good: the timer stops and no click or tick reaches
   // a procedure any more. Closing the window does this too.
@@ -84,6 +85,7 @@ class MainWindow final : public QWidget, public ControlWidgets {
 
   void Create(const LayoutRecord& record);
   void Place(const LayoutRecord& record);
+  void FitEditBoxes();
   void Wire(const Binding& binding);
   void DeliverIfRunning(const Binding& binding);
 

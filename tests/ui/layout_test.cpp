@@ -153,6 +153,7 @@ class LayoutTest : public ::testing::Test {
 };
 
 TEST_F(LayoutTest, EveryRecordIsBuiltAsTheTableSays) {
+  window_.Run();  // which fits the edit boxes to their text
   for (const LayoutRecord& record : LayoutTable()) {
     SCOPED_TRACE(Utf8(NameOf(record.control)));
     const QString name = NameOf(record.control);
@@ -270,6 +271,7 @@ TEST_F(LayoutTest, EveryRecordIsBuiltAsTheTableSays) {
 }
 
 TEST_F(LayoutTest, TableAndWindowMatchTheLayoutWrittenOut) {
+  window_.Run();  // which fits the edit boxes to their text
   const auto table = LayoutTable();
   ASSERT_EQ(table.size(), std::size(kWrittenOut));
   for (std::size_t row = 0; row < table.size(); ++row) {
@@ -292,14 +294,11 @@ TEST_F(LayoutTest, TableAndWindowMatchTheLayoutWrittenOut) {
     const QRect built(widget->mapTo(parent, QPoint(0, 0)), widget->size());
     EXPECT_EQ(Text(QRect(built.topLeft(), QSize(built.width(), written.height()))), Text(written))
         << "in the window";
-    // Only an edit box lower than its text may grow, from its top down.
-    if (built.height() != written.height()) {
-      EXPECT_TRUE(qobject_cast<QLineEdit*>(widget) != nullptr &&
-                  built.height() > written.height() &&
-                  built.height() == ExpectedHeight(record, *widget))
-          << "height " << built.height() << " in the window, " << written.height()
-          << " written out";
-    }
+    // Only an edit box lower than its text grows, from its top down, and
+    // every such box does.
+    EXPECT_EQ(built.height(), ExpectedHeight(record, *widget))
+        << "height " << built.height() << " in the window, " << written.height()
+        << " written out";
   }
 }
 
