@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/gbk_codec.h"
+
 namespace quorvix::ui {
 
 void EditBox::SetUp(const LayoutRecord& record) {
@@ -28,7 +30,7 @@ void EditBox::SetUp(const LayoutRecord& record) {
   setPalette(palette);
   KeepSelectionColours();
   ShowSelection(false);
-  setText(QString::fromUtf8(record.caption.data(), static_cast<qsizetype>(record.caption.size())));
+  setText(FromUtf8(record.caption));
   setCursorPosition(0);
 }
 

@@ -18,6 +18,11 @@ namespace quorvix::ui {
 // very end, with no trail byte, is dropped.
 QString FromGbk(std::string_view gbk);
 
+// UTF-8 text of the program's own (control names, captions) to Unicode.
+inline QString FromUtf8(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 // Unicode to GBK bytes. A character GBK cannot hold becomes "?".
 text::Text ToGbk(const QString& unicode);
 

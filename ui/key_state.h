@@ -24,4 +24,12 @@ class KeyState {
   virtual void SetPressHandler(std::function<void()> /*on_press*/) {}
 };
 
+// A keyboard on which no key is ever down: the window's own until a key state
+// is given to it.
+class NoKeysDown final : public KeyState {
+ public:
+  int32_t GetAsyncKeyState(int32_t) override { return 0; }
+  bool Quiet() const override { return true; }
+};
+
 }  // namespace quorvix::ui

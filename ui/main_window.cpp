@@ -19,6 +19,7 @@
 #include "ui/copy_shortcut.h"
 #include "ui/edit_box.h"
 #include "ui/font_styles.h"
+#include "ui/gbk_codec.h"
 #include "ui/heap.h"
 #include "ui/key_button.h"
 #include "ui/operator_box.h"
@@ -37,16 +38,6 @@ using core::Control;
 
 std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
 
-QString FromUtf8(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-class NoKeys final : public KeyState {
- public:
-  int32_t GetAsyncKeyState(int32_t) override { return 0; }
-  bool Quiet() const override { return true; }
-};
-
 // A control of the main window that lies wholly right of the client area:
 // the stores 编辑框3 and 组合框1 (the timer is no widget).
 bool IsStore(const LayoutRecord& record) {
@@ -64,7 +55,7 @@ MainWindow::MainWindow()
       waits_(*this, [this](const Binding& click) { DeliverIfRunning(click); }),
       form_(std::make_unique<QtForm>(*this, waits_)),
       delivery_form_(form_.get()),
-      no_keys_(std::make_unique<NoKeys>()),
+      no_keys_(std::make_unique<NoKeysDown>()),
       keys_(no_keys_.get()) {
   RegisterResources();
   OperatorBox::InstallAccessibility();

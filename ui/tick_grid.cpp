@@ -6,15 +6,14 @@
 
 #include <QTimer>
 #include <algorithm>
-#include <string_view>
 
 #include "core/control.h"
+#include "ui/gbk_codec.h"
 
 namespace quorvix::ui {
 
 TickGrid::TickGrid(QObject& owner) : timer_(new QTimer(&owner)) {
-  const std::string_view name = core::ControlName(core::Control::时钟1);
-  timer_->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  timer_->setObjectName(FromUtf8(core::ControlName(core::Control::时钟1)));
   // Armed one grid point at a time. A precise timer never fires before its
   // time, so a tick never comes ahead of its grid point.
   timer_->setSingleShot(true);

@@ -9,13 +9,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "tests/support/no_keys.h"
 #include "ui/binding_table.h"
 
 namespace quorvix::testing {
 
 void Press(core::Form& form, std::span<const core::Control> keys) {
-  NoKeysDown keyboard;
+  ui::NoKeysDown keyboard;
   for (core::Control key : keys) ui::Deliver(form, keyboard, key, ui::Event::kClicked);
 }
 

@@ -18,7 +18,6 @@
 
 #include "core/gbk.h"
 #include "tests/support/memory_form.h"
-#include "tests/support/no_keys.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/binding_table.h"
 #include "ui/layout_table.h"
@@ -92,7 +91,7 @@ class FormConformanceTest : public ::testing::Test {
  protected:
   core::Form& form() { return subject_.form(); }
   Subject subject_;
-  testing::NoKeysDown keys_;
+  NoKeysDown keys_;
 };
 
 using Subjects = ::testing::Types<MemoryFormSubject, QtFormSubject>;
