@@ -69,7 +69,6 @@ const Binding* FindBinding(std::optional<Control> control, Event event) {
 }
 
 void Deliver(core::Form& form, KeyState& keys, const Binding& binding) {
-  if (binding.event == Event::kClicked && form.Disabled(*binding.control)) return;
   // An allocation that fails anywhere in a procedure, in the standard
   // library or in Qt, ends in the fatal report here, before it could unwind
   // into Qt's event loop.
@@ -81,7 +80,7 @@ void Deliver(core::Form& form, KeyState& keys, const Binding& binding) {
         PollKeyboard(form, keys);
         return;
       case Event::kClicked:
-        core::RunKey(form, *binding.key);
+        core::Click(form, binding.key->control);
         return;
     }
   } catch (const std::bad_alloc& failure) {

@@ -18,8 +18,10 @@ namespace quorvix::ui {
 // very end, with no trail byte, is dropped.
 QString FromGbk(std::string_view gbk);
 
-// UTF-8 text of the program's own (control names, captions) to Unicode.
-inline QString FromUtf8(std::string_view utf8) {
+// UTF-8 text of the program's own (control names, captions) to Unicode. It
+// takes UTF-8 only: the GBK bytes of the core are a std::string_view and
+// go through FromGbk.
+inline QString FromUtf8(std::u8string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The layout of the main window as data: one record per control, in table
-// order (earlier records stack above later siblings). Plain data, no toolkit.
+// order (earlier records stack above later siblings), record i for the
+// control whose enumerator is i. Plain data, no toolkit.
 #pragma once
 
 #include <cstdint>
@@ -36,12 +37,12 @@ struct EditBoxSettings {
 struct LayoutRecord {
   core::Control control;
   Kind kind;
-  std::optional<core::Control> parent;  // nullopt: the main window
-  int32_t page;                         // page of 选择夹1, or -1 elsewhere
-  Rect rect;                            // relative to the parent's client area
-  std::string_view caption;             // UTF-8: button caption or initial text
-  FontStyle font;
-  bool disabled;
+  std::optional<core::Control> parent = std::nullopt;  // nullopt: the main window
+  int32_t page = -1;                 // page of 选择夹1, or -1 elsewhere
+  Rect rect;                         // left, top, width, height in the parent's client area
+  std::u8string_view caption = {};   // button caption or initial text
+  FontStyle font = FontStyle::kDefault;
+  bool disabled = false;
   bool hand_cursor = false;       // the page strips show a hand-shaped pointer
   EditBoxSettings edit_box = {};  // edit boxes only
 };

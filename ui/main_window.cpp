@@ -59,7 +59,7 @@ MainWindow::MainWindow()
       keys_(no_keys_.get()) {
   RegisterResources();
   OperatorBox::InstallAccessibility();
-  setWindowTitle(FromUtf8(core::kWindowCaption));
+  setWindowTitle(FromGbk(core::kWindowCaption));
   setFixedSize(kClientWidth, kClientHeight);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));

@@ -171,7 +171,7 @@ TEST(BaseSwitch, DisabledTablePerBase) {
   for (const KeyStates& states : kKeyStates) {
     for (std::size_t i = 0; i < kControlCount; ++i) {
       const auto key = static_cast<Control>(i);
-      SCOPED_TRACE(std::string(states.stored_base) + ", " + std::string(ControlName(key)));
+      SCOPED_TRACE(std::string(states.stored_base) + ", " + std::string(ControlNameBytes(key)));
       EXPECT_EQ(DisabledIn(states.base, key), ExpectedDisabled(states, key));
     }
     EXPECT_EQ(BaseKey(states.base), states.base_key);
@@ -190,7 +190,7 @@ TEST(BaseSwitch, SwitchSetsTheKeyStatesOfTheNewBase) {
       EXPECT_EQ(TextOf(form, 编辑框3), to.stored_base);
       for (std::size_t i = 0; i < kControlCount; ++i) {
         const auto key = static_cast<Control>(i);
-        EXPECT_EQ(form.Disabled(key), DisabledIn(to.base, key)) << ControlName(key);
+        EXPECT_EQ(form.Disabled(key), DisabledIn(to.base, key)) << ControlNameBytes(key);
       }
     }
   }
@@ -201,7 +201,7 @@ TEST(BaseSwitch, InitialStateIsTheDecimalRow) {
   MemoryForm form;
   for (std::size_t i = 0; i < kControlCount; ++i) {
     const auto key = static_cast<Control>(i);
-    EXPECT_EQ(form.Disabled(key), DisabledIn(Base::kDecimal, key)) << ControlName(key);
+    EXPECT_EQ(form.Disabled(key), DisabledIn(Base::kDecimal, key)) << ControlNameBytes(key);
   }
   EXPECT_EQ(TextOf(form, 编辑框3), "10");
 }

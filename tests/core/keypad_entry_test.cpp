@@ -58,7 +58,7 @@ TEST(KeypadEntry, KeysEditTheDisplay) {
     for (std::size_t i = 0; i < c.keys.size(); ++i) {
       Press(form, {c.keys[i]});
       EXPECT_EQ(Display(form), c.after[i])
-          << "after key " << i + 1 << " (" << ControlName(c.keys[i]) << ")";
+          << "after key " << i + 1 << " (" << ControlNameBytes(c.keys[i]) << ")";
     }
   }
 }
@@ -106,7 +106,7 @@ TEST(KeypadEntry, WaitComesBeforeTheRead) {
       {退格, {"DelayWithEvents 100", "read"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(ControlName(c.key));
+    SCOPED_TRACE(ControlNameBytes(c.key));
     LoggingForm form;
     form.SetDisabled(c.key, false);
     Press(form, {c.key});

@@ -185,7 +185,7 @@ TEST(OperatorKey, StoresOperandSignAndCode) {
       {除号, kDivide, 3},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(ControlName(c.key));
+    SCOPED_TRACE(ControlNameBytes(c.key));
     MemoryForm form;
     Press(form, {数字1, 小数点, 数字5, c.key});
     EXPECT_EQ(TextOf(form, 编辑框1), "0");

@@ -387,7 +387,7 @@ void RandomUser::DuringWait() {
 std::string RandomUser::Describe(const Event& event) const {
   switch (event.kind) {
     case Kind::kClick:
-      return "click " + std::string(core::ControlName(event.control));
+      return "click " + std::string(core::ControlNameBytes(event.control));
     case Kind::kTick: {
       std::string held;
       for (const auto& [code, answer] : event.held) {

@@ -35,7 +35,7 @@ std::string PageLayoutFindings(const ui::MainWindow& window) {
     if (record.parent != core::Control::选择夹1) continue;
     const bool shown = Find(window, record.control)->isVisible();
     if (shown != (record.page == window.CurrentPage())) {
-      findings += std::string(core::ControlName(record.control)) + (shown ? " shown" : " hidden") +
+      findings += std::string(core::ControlNameBytes(record.control)) + (shown ? " shown" : " hidden") +
                   " on page " + std::to_string(window.CurrentPage()) + "; ";
     }
   }

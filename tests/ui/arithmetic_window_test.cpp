@@ -37,7 +37,7 @@ class Calculator {
   }
   QString TextOf(Control box) {
     auto* edit = testing::Find<QLineEdit>(window_, box);
-    if (edit == nullptr) ADD_FAILURE() << "no edit box " << core::ControlName(box);
+    if (edit == nullptr) ADD_FAILURE() << "no edit box " << core::ControlNameBytes(box);
     return edit != nullptr ? edit->text() : QString();
   }
   int SelectedIndex() {
@@ -53,7 +53,7 @@ class Calculator {
     const int32_t page = LayoutOf(key).page;
     if (page >= 0 && page != window_.CurrentPage()) {
       ClickButton(page == 1 ? 按钮20 : 按钮21);
-      EXPECT_EQ(window_.CurrentPage(), page) << "page strip before " << core::ControlName(key);
+      EXPECT_EQ(window_.CurrentPage(), page) << "page strip before " << core::ControlNameBytes(key);
     }
     ClickButton(key);
   }
@@ -64,7 +64,7 @@ class Calculator {
  private:
   QPushButton* ButtonOf(Control key) {
     auto* button = testing::Find<QPushButton>(window_, key);
-    if (button == nullptr) ADD_FAILURE() << "no button " << core::ControlName(key);
+    if (button == nullptr) ADD_FAILURE() << "no button " << core::ControlNameBytes(key);
     return button;
   }
   void ClickButton(Control key) {
@@ -138,22 +138,22 @@ TEST(ArithmeticWindow, KeyStatesPerBase) {
   };
   Calculator calculator;
   for (const Case& c : cases) {
-    SCOPED_TRACE(core::ControlName(c.base_key));
+    SCOPED_TRACE(core::ControlNameBytes(c.base_key));
     calculator.Click(c.base_key);
     EXPECT_EQ(calculator.TextOf(编辑框3), QString::fromUtf8(c.stored_base));
     for (Control base_key : {二进制, 八进制, 十进制, 十六进制}) {
       EXPECT_EQ(calculator.Enabled(base_key), base_key != c.base_key)
-          << core::ControlName(base_key);
+          << core::ControlNameBytes(base_key);
     }
     for (Control key : {数字0, 数字1}) EXPECT_TRUE(calculator.Enabled(key));
     for (Control key : {数字2, 数字3, 数字4, 数字5, 数字6, 数字7}) {
-      EXPECT_EQ(calculator.Enabled(key), c.digits_2_to_7) << core::ControlName(key);
+      EXPECT_EQ(calculator.Enabled(key), c.digits_2_to_7) << core::ControlNameBytes(key);
     }
     for (Control key : {数字8, 数字9}) {
-      EXPECT_EQ(calculator.Enabled(key), c.digits_8_9) << core::ControlName(key);
+      EXPECT_EQ(calculator.Enabled(key), c.digits_8_9) << core::ControlNameBytes(key);
     }
     for (Control key : {字母A, 字母B, 字母C, 字母D, 字母E, 字母F}) {
-      EXPECT_EQ(calculator.Enabled(key), c.letters) << core::ControlName(key);
+      EXPECT_EQ(calculator.Enabled(key), c.letters) << core::ControlNameBytes(key);
     }
     EXPECT_EQ(calculator.Enabled(小数点), c.point);
   }

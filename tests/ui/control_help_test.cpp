@@ -6,6 +6,7 @@
 // and box has both, in Chinese by default and in English through the
 // translation, while captions and accessible names stay the controls' own.
 #include "ui/control_help.h"
+#include "ui/gbk_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ void ExpectNamesAndCaptionsUnchanged(const MainWindow& window) {
     SCOPED_TRACE(Utf8(NameOf(record.control)));
     EXPECT_EQ(Utf8(widget->accessibleName()), Utf8(NameOf(record.control)));
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      EXPECT_EQ(Utf8(button->text()), record.caption);
+      EXPECT_EQ(button->text(), FromUtf8(record.caption));
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,32 @@ class FormConformanceTest : public ::testing::Test {
 
 using Subjects = ::testing::Types<MemoryFormSubject, QtFormSubject>;
 TYPED_TEST_SUITE(FormConformanceTest, Subjects);
+
+// The state the layout gives before any key: the in-memory form writes it out
+// on its own, so this holds both forms to the same literal values.
+TYPED_TEST(FormConformanceTest, StartsInTheLayoutsInitialState) {
+  const core::Form& form = this->form();
+  struct Box {
+    Control box;
+    std::string_view text;
+  };
+  for (const Box& c : {Box{Control::编辑框1, "0"}, Box{Control::编辑框2, "0"},
+                       Box{Control::编辑框3, "10"}, Box{Control::编辑框4, ""}}) {
+    SCOPED_TRACE(Utf8(NameOf(c.box)));
+    EXPECT_EQ(form.Text(c.box), c.text);
+  }
+  const std::vector<Control> disabled = {Control::十进制, Control::字母A, Control::字母B,
+                                         Control::字母C, Control::字母D, Control::字母E,
+                                         Control::字母F};
+  for (std::size_t i = 0; i < core::kControlCount; ++i) {
+    const auto control = static_cast<Control>(i);
+    SCOPED_TRACE(Utf8(NameOf(control)));
+    EXPECT_EQ(form.Disabled(control), std::ranges::count(disabled, control) == 1);
+  }
+  EXPECT_EQ(form.CurrentPage(), 0);
+  EXPECT_EQ(form.SelectedIndex(), -1);
+  EXPECT_EQ(form.Caption(), "Quorvix");
+}
 
 TYPED_TEST(FormConformanceTest, CurrentPageIsClampedAndLaysOutThePage) {
   struct Case {

@@ -37,7 +37,7 @@ void ClickSoon(QObject& context, const std::vector<Control>& clicks, Click click
 
 std::string Names(const std::vector<Control>& controls) {
   std::string names;
-  for (const Control control : controls) names += std::string(core::ControlName(control)) + " ";
+  for (const Control control : controls) names += std::string(core::ControlNameBytes(control)) + " ";
   return names;
 }
 

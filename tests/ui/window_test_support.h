@@ -18,7 +18,7 @@
 namespace quorvix::testing {
 
 inline QString NameOf(core::Control control) {
-  const std::string_view name = core::ControlName(control);
+  const std::string_view name = core::ControlNameBytes(control);
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
