@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "tests/ui/window_test_support.h"
+#include "tests/support/qt/window_test_support.h"
 
 namespace quorvix::testing {
 

@@ -15,8 +15,8 @@
 #include "tests/soak/soak_invariants.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/texts.h"
-#include "ui/binding_table.h"
-#include "ui/layout_table.h"
+#include "ui/tables/binding_table.h"
+#include "ui/tables/layout_table.h"
 
 namespace quorvix::testing {
 namespace {

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A window system that cannot be reached at start-up: no display, a display
+// with no server behind it, an unknown platform plugin.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+namespace quorvix::app {
+
+// Lives while the QApplication is made. Qt's messages meanwhile are held;
+// should Qt give up (it would abort), one line goes to standard error saying
+// what is missing and how to fix it, and the program ends with exit code -1.
+// Otherwise the held messages go on to the previous handler when it goes.
+class WindowSystemFailureReport {
+ public:
+  WindowSystemFailureReport();
+  ~WindowSystemFailureReport();
+  WindowSystemFailureReport(const WindowSystemFailureReport&) = delete;
+  WindowSystemFailureReport& operator=(const WindowSystemFailureReport&) = delete;
+};
+
+// The line for a failure, from Qt's messages so far and its fatal one, and
+// the environment variables that choose the window system (empty when
+// unset). Without the "quorvix: " prefix and the line break.
+QString WindowSystemFailureLine(const std::vector<QString>& messages, const QString& fatal,
+                                const QString& platform, const QString& display,
+                                const QString& wayland_display);
+
+}  // namespace quorvix::app
