@@ -9,10 +9,8 @@
 
 namespace quorvix::ui {
 
-// The 64 x 64 icon from the resources, decoded by Qt's own PNG reader. A
-// reader left to guess the format asks every image format plugin installed
-// (gif, ico, jpeg, ...) whether it reads "png" before it falls back on its
-// own, and so loads them all; naming the format and not guessing loads none.
+// The 64 x 64 icon from the resources, read as PNG by name, so that no image
+// format plugin is loaded to guess the format (docs/performance.md).
 QIcon WindowIcon();
 
 }  // namespace quorvix::ui
