@@ -4,13 +4,14 @@
 
 #include "ui/start_up.h"
 
-#include <QApplication>
 #include <QFont>
 #include <cfenv>
 #include <new>
 #include <optional>
 
 #include "text/fatal.h"
+#include "ui/allocation_failure.h"
+#include "ui/application.h"
 #include "ui/binding_table.h"
 #include "ui/fatal_report.h"
 #include "ui/font_configuration.h"
@@ -19,6 +20,9 @@
 #include "ui/main_window.h"
 #include "ui/outside_close.h"
 #include "ui/session_bus.h"
+#include "ui/standard_descriptors.h"
+#include "ui/thread_failure.h"
+#include "ui/thread_stacks.h"
 #include "ui/translation.h"
 #include "ui/window_system_failure.h"
 
@@ -44,8 +48,11 @@ std::unique_ptr<MainWindow> BuildMainWindow() {
 }
 
 int RunApplication(int argc, char** argv, WindowBuilder build) {
+  OpenClosedStandardDescriptors();
   SetFloatingPointEnvironment();
   UseOneHeap();
+  BoundThreadStacks();
+  ReportUncaughtAllocationFailures();
 
   // Qt sees the program name only: its own options (-style, -platform, ...)
   // on our command line have no effect.
@@ -55,9 +62,10 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   KeepSessionBusFromAutolaunching();
   auto failure_report = std::make_optional<WindowSystemFailureReport>();
   FontConfigurationReader font_configuration;  // meanwhile the display is opened
-  QApplication application(qt_argc, qt_argv);
+  Application application(qt_argc, qt_argv);
   font_configuration.Wait();
   failure_report.reset();
+  const ThreadFailureReport thread_failure_report;
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvix.Quorvix"));
   FatalReport fatal_report;
   text::InstallReporter(&fatal_report);
