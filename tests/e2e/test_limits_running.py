@@ -107,6 +107,27 @@ class RunningUnderLimitsTest(unittest.TestCase):
         self.assertTrue(lines[0].endswith("字节内存失败!") or lines[0].endswith("分配内存失败!"),
                         lines[0])
 
+    def test_under_a_small_stack_limit_the_font_configuration_is_read(self):
+        # fontconfig's XML parsing touches some 84 KiB of stack; its thread had
+        # a stack the size of the limit and overflowed under 64 KiB. The main
+        # thread's own need is checked at start-up, which may refuse the limit
+        # with one line.
+        errors = self.stderr_file()
+        calculator = launched(f'ulimit -s 64; exec "$0" 2>{errors}')
+        self.addCleanup(calculator.kill)
+        try:
+            calculator.start()
+        except harness.HarnessError:
+            code = calculator.process.wait(harness.DEFAULT_TIMEOUT)
+            said = self.read(errors)
+            self.assertEqual(code, 255, said)
+            self.assertEqual(len(said.splitlines()), 1, said)
+            self.assertIn("stack", said)
+            return
+        calculator.click_keys("数字9")
+        calculator.wait_for_text("编辑框1", "9")
+        self.assertEqual(calculator.close_by_escape(), 0, self.read(errors))
+
     def test_with_the_standard_descriptors_closed_the_window_runs_and_closes(self):
         # With font and Qt debug output on, a display socket that landed on
         # descriptor 1 or 2 would get log lines written into it.
