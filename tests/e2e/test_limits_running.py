@@ -10,6 +10,7 @@ or one line with -1, and never hangs. Limits are set in the child only."""
 
 import contextlib
 import os
+import shlex
 import signal
 import subprocess
 import tempfile
@@ -20,7 +21,7 @@ import pyatspi
 
 import harness
 import xlib
-from harness import keycode_of, key_down, key_up, press_key, wait_until
+from harness import keycode_of, press_key, wait_until
 
 # The stuck close ends this long after the first signal; the check leaves
 # margin for a loaded machine.
@@ -33,13 +34,25 @@ ALLOCATION_FAILURE_LINE = "quorvix: 运行时出错! 错误信息：分配"
 THREAD_FAILURE_LINE = "quorvix: cannot start a thread"
 
 
-def launched(shell_line, environment=None, accessibility=True):
+def launched(shell_line, environment=None):
     """A Calculator started by /bin/sh running shell_line, in which "$0" is
     the program; the shell execs it, so the process is the program's."""
-    calculator = harness.Calculator(arguments=["-c", shell_line, harness.binary_path()],
-                                    binary="/bin/sh", environment=environment,
-                                    accessibility=accessibility)
-    return calculator
+    return harness.Calculator(arguments=["-c", shell_line, harness.binary_path()],
+                              binary="/bin/sh", environment=environment)
+
+
+def stderr_file(test):
+    """The path of a file for the program's standard error, removed after
+    the test."""
+    handle = tempfile.NamedTemporaryFile(prefix="quorvix-stderr-", delete=False)
+    handle.close()
+    test.addCleanup(os.unlink, handle.name)
+    return handle.name
+
+
+def read(path):
+    with open(path, encoding="utf-8", errors="replace") as stream:
+        return stream.read()
 
 
 class RunningUnderLimitsTest(unittest.TestCase):
@@ -47,17 +60,6 @@ class RunningUnderLimitsTest(unittest.TestCase):
     def start(self, calculator):
         self.addCleanup(calculator.kill)
         return calculator.start()
-
-    def stderr_file(self):
-        handle = tempfile.NamedTemporaryFile(prefix="quorvix-stderr-", delete=False)
-        handle.close()
-        self.addCleanup(os.unlink, handle.name)
-        return handle.name
-
-    @staticmethod
-    def read(path):
-        with open(path, encoding="utf-8", errors="replace") as stream:
-            return stream.read()
 
     def test_under_an_address_space_limit_the_window_works_and_sigterm_ends_it(self):
         # 120 and 150 MiB: Qt's pool threads, each reserving the 8 MiB stack
@@ -68,17 +70,18 @@ class RunningUnderLimitsTest(unittest.TestCase):
                 self.run_under_address_space_limit(limit)
 
     def run_under_address_space_limit(self, limit):
-        errors = self.stderr_file()
-        calculator = self.start(launched(f'ulimit -v {limit}; exec "$0" 2>{errors}'))
+        errors = stderr_file(self)
+        calculator = self.start(launched(f'ulimit -v {limit}; exec "$0" 2>{shlex.quote(errors)}'))
         calculator.click_keys("数字4", "数字2")
         calculator.wait_for_text("编辑框1", "42")
         calculator.process.send_signal(signal.SIGTERM)
-        self.assertEqual(calculator.wait_exit(), 0, self.read(errors))
-        self.assertNotIn("Thread creation error", self.read(errors))
+        self.assertEqual(calculator.wait_exit(), 0, read(errors))
+        self.assertNotIn(THREAD_FAILURE_LINE, read(errors))
+        self.assertNotIn("Thread creation error", read(errors))
 
     def test_a_paste_that_runs_out_of_memory_ends_in_the_fatal_report(self):
-        errors = self.stderr_file()
-        calculator = self.start(launched(f'ulimit -v 409600; exec "$0" 2>{errors}'))
+        errors = stderr_file(self)
+        calculator = self.start(launched(f'ulimit -v 409600; exec "$0" 2>{shlex.quote(errors)}'))
         # Ten million digits on the clipboard, served by xclip.
         with tempfile.TemporaryFile() as digits:
             digits.write(b"7" * 10_000_000)
@@ -90,19 +93,14 @@ class RunningUnderLimitsTest(unittest.TestCase):
         tab = keycode_of("Tab")
         wait_until(lambda: press_key(tab) or store.getState().contains(pyatspi.STATE_FOCUSED),
                    "Tab to reach 编辑框3")
-        control = keycode_of("Control_L")
-        key_down(control)
-        try:
-            press_key(keycode_of("v"))
-        finally:
-            key_up(control)
+        harness.press_with_control("v")
         box = wait_until(lambda: error_box_of(calculator.process.pid), "the error box 错误",
                          timeout=30)
         with xlib.Display() as display:
             display.request_close(box)
-        self.assertEqual(calculator.wait_exit(), 255, self.read(errors))
-        lines = [line for line in self.read(errors).splitlines() if line.startswith("quorvix: ")]
-        self.assertEqual(len(lines), 1, self.read(errors))
+        self.assertEqual(calculator.wait_exit(), 255, read(errors))
+        lines = [line for line in read(errors).splitlines() if line.startswith("quorvix: ")]
+        self.assertEqual(len(lines), 1, read(errors))
         self.assertTrue(lines[0].startswith(ALLOCATION_FAILURE_LINE), lines[0])
         self.assertTrue(lines[0].endswith("字节内存失败!") or lines[0].endswith("分配内存失败!"),
                         lines[0])
@@ -112,21 +110,21 @@ class RunningUnderLimitsTest(unittest.TestCase):
         # a stack the size of the limit and overflowed under 64 KiB. The main
         # thread's own need is checked at start-up, which may refuse the limit
         # with one line.
-        errors = self.stderr_file()
-        calculator = launched(f'ulimit -s 64; exec "$0" 2>{errors}')
+        errors = stderr_file(self)
+        calculator = launched(f'ulimit -s 64; exec "$0" 2>{shlex.quote(errors)}')
         self.addCleanup(calculator.kill)
         try:
             calculator.start()
         except harness.HarnessError:
             code = calculator.process.wait(harness.DEFAULT_TIMEOUT)
-            said = self.read(errors)
+            said = read(errors)
             self.assertEqual(code, 255, said)
             self.assertEqual(len(said.splitlines()), 1, said)
             self.assertIn("stack", said)
             return
         calculator.click_keys("数字9")
         calculator.wait_for_text("编辑框1", "9")
-        self.assertEqual(calculator.close_by_escape(), 0, self.read(errors))
+        self.assertEqual(calculator.close_by_escape(), 0, read(errors))
 
     def test_with_the_standard_descriptors_closed_the_window_runs_and_closes(self):
         # With font and Qt debug output on, a display socket that landed on
@@ -157,11 +155,9 @@ class HugeScaleTest(unittest.TestCase):
     def test_a_huge_scale_factor_runs_or_is_refused_and_sigterm_ends_it(self):
         # A window of 32767 x 32767 pixels, painted by every core; the address
         # space is capped so that the run stays light on the machine.
-        errors = tempfile.NamedTemporaryFile(prefix="quorvix-stderr-", delete=False)
-        errors.close()
-        self.addCleanup(os.unlink, errors.name)
+        errors = stderr_file(self)
         process = subprocess.Popen(
-            ["/bin/sh", "-c", f'ulimit -v 3145728; exec "$0" 2>{errors.name}',
+            ["/bin/sh", "-c", f'ulimit -v 3145728; exec "$0" 2>{shlex.quote(errors)}',
              harness.binary_path()],
             env={**os.environ, "QT_SCALE_FACTOR": "1000"}, stdin=subprocess.DEVNULL)
         self.addCleanup(lambda: process.poll() is None and process.kill())
@@ -175,8 +171,7 @@ class HugeScaleTest(unittest.TestCase):
             self.assertLess(time.monotonic() - asked, CLOSE_GRACE + GRACE_MARGIN)
         else:
             # Refused at start: one line that names the variable.
-            with open(errors.name, encoding="utf-8", errors="replace") as stream:
-                said = stream.read()
+            said = read(errors)
             self.assertEqual(code, 255, said)
             self.assertIn("QT_SCALE_FACTOR", said)
 

@@ -184,7 +184,8 @@ void AllocateTooMuchWithoutThrowing() noexcept {
 }
 
 TEST(FatalReportDeathTest, AnUncaughtAllocationFailureEndsInTheReportOnAnyThread) {
-  constexpr const char* kLine = "quorvix: 运行时出错! 错误信息：分配 281474976710656 字节内存失败!\n";
+  constexpr const char* kLine =
+      "quorvix: 运行时出错! 错误信息：分配 281474976710656 字节内存失败!\n";
   using ::testing::AllOf;
   using ::testing::HasSubstr;
   using ::testing::Not;
@@ -192,9 +193,9 @@ TEST(FatalReportDeathTest, AnUncaughtAllocationFailureEndsInTheReportOnAnyThread
   EXPECT_EXIT(FailAllocationUncaught(true), ::testing::ExitedWithCode(255),
               AllOf(HasSubstr(kLine), Not(HasSubstr(std::string(kLine) + "quorvix: ")),
                     HasSubstr("error box as expected"), Not(HasSubstr("terminate called"))));
-  EXPECT_EXIT(FailAllocationUncaught(false), ::testing::ExitedWithCode(255),
-              AllOf(HasSubstr(kLine), Not(HasSubstr("error box")),
-                    Not(HasSubstr("terminate called"))));
+  EXPECT_EXIT(
+      FailAllocationUncaught(false), ::testing::ExitedWithCode(255),
+      AllOf(HasSubstr(kLine), Not(HasSubstr("error box")), Not(HasSubstr("terminate called"))));
 }
 
 }  // namespace
