@@ -50,10 +50,22 @@ void StartCloseDeadline(int cause) {
   alarm(kCloseGraceSeconds);
 }
 
+extern "C" void WriteSignalToPipe(int signal_number);
+
+// Gives the closing signals that are ours their default action back; one that
+// the program was started with ignored stays ignored. Safe in a signal handler.
+void RestoreDefaultActions() {
+  for (const int closing : kClosingSignals) {
+    struct sigaction current = {};
+    sigaction(closing, nullptr, &current);
+    if (current.sa_handler == &WriteSignalToPipe) SetAction(closing, SIG_DFL);
+  }
+}
+
 extern "C" void WriteSignalToPipe(int signal_number) {
   const int saved_errno = errno;
   // The next signal ends the program at once, whatever it is doing.
-  for (const int closing : kClosingSignals) SetAction(closing, SIG_DFL);
+  RestoreDefaultActions();
   StartCloseDeadline(signal_number);
   const char byte = static_cast<char>(signal_number);
   // A full pipe already holds a wake-up; the byte may be dropped.
@@ -78,11 +90,7 @@ CloseOnSignals::CloseOnSignals(QWidget& window) : window_(&window) {
 
 CloseOnSignals::~CloseOnSignals() {
   if (pipe_[0] < 0) return;
-  for (const int signal_number : kClosingSignals) {
-    struct sigaction current = {};
-    sigaction(signal_number, nullptr, &current);
-    if (current.sa_handler == &WriteSignalToPipe) SetAction(signal_number, SIG_DFL);
-  }
+  RestoreDefaultActions();
   g_signal_pipe = -1;
   notifier_.reset();
   close(pipe_[0]);
