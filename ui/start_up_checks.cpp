@@ -137,15 +137,16 @@ std::optional<std::string> ScaleFactorFailureLine(const char* scale_factor,
                                                   const char* screen_scale_factors) {
   const std::string_view factor = scale_factor == nullptr ? "" : scale_factor;
   if (!Trimmed(factor).empty() && !IsSaneScaleFactor(factor)) {
-    return "QT_SCALE_FACTOR=" + std::string(factor) + " is not a scale factor: unset it or set it to " +
-           kFactorRange;
+    return "QT_SCALE_FACTOR=" + std::string(factor) +
+           " is not a scale factor: unset it or set it to " + kFactorRange;
   }
   std::string_view factors = screen_scale_factors == nullptr ? "" : screen_scale_factors;
   while (!factors.empty()) {
     const std::string_view entry = factors.substr(0, factors.find(';'));
     factors.remove_prefix(std::min(factors.size(), entry.size() + 1));
     const auto equals = entry.rfind('=');
-    const std::string_view value = equals == std::string_view::npos ? entry : entry.substr(equals + 1);
+    const std::string_view value =
+        equals == std::string_view::npos ? entry : entry.substr(equals + 1);
     if (Trimmed(entry).empty() || IsSaneScaleFactor(value)) continue;
     return "QT_SCREEN_SCALE_FACTORS=" + std::string(screen_scale_factors) + " holds " +
            std::string(Trimmed(entry)) + ", not a scale factor: unset it or give each screen " +
@@ -161,8 +162,9 @@ bool UsesXDisplay(const char* platform, const char* wayland_display, const char*
     const std::string_view first = chosen.substr(0, chosen.find_first_of(":;"));
     return first == "xcb";
   }
-  const bool wayland_session = (wayland_display != nullptr && *wayland_display != '\0') ||
-                               std::string_view(session_type == nullptr ? "" : session_type) == "wayland";
+  const bool wayland_session =
+      (wayland_display != nullptr && *wayland_display != '\0') ||
+      std::string_view(session_type == nullptr ? "" : session_type) == "wayland";
   return !wayland_session;
 }
 
@@ -184,7 +186,8 @@ XServerAnswer AskXServer(const char* display) {
   if (words[0] >= 0) {
     std::array<char, 512> said{};
     const ssize_t length = read(words[0], said.data(), said.size());
-    if (length > 0) answer.refusal = Trimmed(std::string_view(said.data(), static_cast<size_t>(length)));
+    if (length > 0)
+      answer.refusal = Trimmed(std::string_view(said.data(), static_cast<size_t>(length)));
     close(words[0]);
   }
   if (xcb_connection_has_error(connection) == XCB_CONN_CLOSED_INVALID_SCREEN) {
@@ -219,8 +222,8 @@ std::optional<std::string> XServerFailureLine(const std::string& display,
            WithoutScreen(display) + ".0";
   }
   if (answer.depth < kLeastScreenDepth) {
-    return "the screen " + std::to_string(answer.screen) + " of the X server at " + display + " is " +
-           std::to_string(answer.depth) +
+    return "the screen " + std::to_string(answer.screen) + " of the X server at " + display +
+           " is " + std::to_string(answer.depth) +
            " bits deep, too shallow to draw on: the program needs a depth of " +
            std::to_string(kLeastScreenDepth) +
            " or more; run the X server at depth 24 (Xvfb -screen 0 WxHx24) or set DISPLAY to a "
@@ -231,13 +234,14 @@ std::optional<std::string> XServerFailureLine(const std::string& display,
 
 std::optional<std::string> StartUpFailureLine() {
   if (std::optional<std::string> line = LimitsFailureLine(CurrentLimits())) return line;
-  if (std::optional<std::string> line =
-          ScaleFactorFailureLine(std::getenv("QT_SCALE_FACTOR"), std::getenv("QT_SCREEN_SCALE_FACTORS"))) {
+  if (std::optional<std::string> line = ScaleFactorFailureLine(
+          std::getenv("QT_SCALE_FACTOR"), std::getenv("QT_SCREEN_SCALE_FACTORS"))) {
     return line;
   }
   const std::string display = Variable("DISPLAY");
-  if (display.empty() || !UsesXDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
-                                       std::getenv("XDG_SESSION_TYPE"))) {
+  if (display.empty() ||
+      !UsesXDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
+                    std::getenv("XDG_SESSION_TYPE"))) {
     return std::nullopt;
   }
   return XServerFailureLine(display, AskXServer(display.c_str()));

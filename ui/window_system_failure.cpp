@@ -83,9 +83,10 @@ QString NoScreenLine(const std::vector<QString>& messages, const QString& platfo
   // ("Failed to initialize screen"); other messages may come before both.
   QString cause = QStringLiteral("it found none");
   for (const char* word : {"framebuffer", "device", "screen"}) {
-    const auto naming = std::find_if(messages.begin(), messages.end(), [word](const QString& message) {
-      return message.contains(QLatin1String(word), Qt::CaseInsensitive);
-    });
+    const auto naming =
+        std::find_if(messages.begin(), messages.end(), [word](const QString& message) {
+          return message.contains(QLatin1String(word), Qt::CaseInsensitive);
+        });
     if (naming == messages.end()) continue;
     cause = naming->section(QLatin1Char('\n'), 0, 0).trimmed();
     break;
@@ -139,7 +140,8 @@ QString WindowSystemFailureLine(const std::vector<QString>& messages, const QStr
   }
   const QString cause = fatal.section(QLatin1Char('\n'), 0, 0).trimmed();
   if (platform.isEmpty()) {
-    return QStringLiteral("cannot start the window system of this desktop (%1); run under a desktop session")
+    return QStringLiteral(
+               "cannot start the window system of this desktop (%1); run under a desktop session")
         .arg(cause);
   }
   return QStringLiteral(

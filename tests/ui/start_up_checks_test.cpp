@@ -22,9 +22,8 @@ TEST(StartUpChecksTest, ALimitBelowWhatTheProgramNeedsIsNamedWithItsUlimit) {
     ProcessLimits limits;
     std::optional<std::string> line;
   };
-  const ProcessLimits enough{.address_space_kib = std::nullopt,
-                             .open_files = 1024,
-                             .stack_kib = kDefaultStackKib};
+  const ProcessLimits enough{
+      .address_space_kib = std::nullopt, .open_files = 1024, .stack_kib = kDefaultStackKib};
   const Case cases[] = {
       {"a desktop's usual limits", enough, std::nullopt},
       {"nothing limited", {}, std::nullopt},
@@ -86,9 +85,12 @@ TEST(StartUpChecksTest, AScaleFactorOutside025To8IsNamed) {
       {"0", nullptr, "QT_SCALE_FACTOR=0 is not a scale factor: unset it or set it to " + range},
       {"0.00001", nullptr,
        "QT_SCALE_FACTOR=0.00001 is not a scale factor: unset it or set it to " + range},
-      {"0.2499", nullptr, "QT_SCALE_FACTOR=0.2499 is not a scale factor: unset it or set it to " + range},
-      {"8.01", nullptr, "QT_SCALE_FACTOR=8.01 is not a scale factor: unset it or set it to " + range},
-      {"1000", nullptr, "QT_SCALE_FACTOR=1000 is not a scale factor: unset it or set it to " + range},
+      {"0.2499", nullptr,
+       "QT_SCALE_FACTOR=0.2499 is not a scale factor: unset it or set it to " + range},
+      {"8.01", nullptr,
+       "QT_SCALE_FACTOR=8.01 is not a scale factor: unset it or set it to " + range},
+      {"1000", nullptr,
+       "QT_SCALE_FACTOR=1000 is not a scale factor: unset it or set it to " + range},
       {"-1", nullptr, "QT_SCALE_FACTOR=-1 is not a scale factor: unset it or set it to " + range},
       {"nan", nullptr, "QT_SCALE_FACTOR=nan is not a scale factor: unset it or set it to " + range},
       {"inf", nullptr, "QT_SCALE_FACTOR=inf is not a scale factor: unset it or set it to " + range},
@@ -97,7 +99,8 @@ TEST(StartUpChecksTest, AScaleFactorOutside025To8IsNamed) {
       {nullptr, "DP-1=2;HDMI-1=1;", std::nullopt},
       {nullptr, "DP-1=2;HDMI-1=0",
        "QT_SCREEN_SCALE_FACTORS=DP-1=2;HDMI-1=0 holds HDMI-1=0, not a scale factor: unset it or "
-       "give each screen " + range},
+       "give each screen " +
+           range},
       {nullptr, "inf",
        "QT_SCREEN_SCALE_FACTORS=inf holds inf, not a scale factor: unset it or give each screen " +
            range},
@@ -118,16 +121,11 @@ TEST(StartUpChecksTest, TheXDisplayIsLookedAtOnlyWhenQtWillOpenIt) {
     bool uses_x;
   };
   const Case cases[] = {
-      {nullptr, nullptr, nullptr, true},
-      {"", "", "x11", true},
-      {"xcb", "wayland-0", "wayland", true},
-      {"xcb:nograb", nullptr, nullptr, true},
-      {"xcb;wayland", nullptr, nullptr, true},
-      {"wayland;xcb", nullptr, nullptr, false},
-      {"offscreen", nullptr, nullptr, false},
-      {"linuxfb", nullptr, nullptr, false},
-      {"xcbx", nullptr, nullptr, false},
-      {nullptr, "wayland-0", nullptr, false},
+      {nullptr, nullptr, nullptr, true},       {"", "", "x11", true},
+      {"xcb", "wayland-0", "wayland", true},   {"xcb:nograb", nullptr, nullptr, true},
+      {"xcb;wayland", nullptr, nullptr, true}, {"wayland;xcb", nullptr, nullptr, false},
+      {"offscreen", nullptr, nullptr, false},  {"linuxfb", nullptr, nullptr, false},
+      {"xcbx", nullptr, nullptr, false},       {nullptr, "wayland-0", nullptr, false},
       {nullptr, nullptr, "wayland", false},
   };
   for (const Case& c : cases) {
