@@ -93,7 +93,8 @@ TEST(WindowSystemFailureLineTest, AWindowSystemWithNoScreenNamesTheDeviceItCould
   };
   const Case cases[] = {
       {"no framebuffer device found",
-       {QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-x'"),
+       {QStringLiteral(
+            "Populating font family aliases took 120 ms. Replace uses of missing font family"),
         QStringLiteral("Unable to figure out framebuffer device. Specify it manually."),
         QStringLiteral("linuxfb: Failed to initialize screen"),
         QStringLiteral("no screens available, assuming 24-bit color")},
