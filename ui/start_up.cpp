@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFont>
 #include <cfenv>
+#include <cstdio>
 #include <new>
 #include <optional>
 
@@ -19,6 +20,7 @@
 #include "ui/main_window.h"
 #include "ui/outside_close.h"
 #include "ui/session_bus.h"
+#include "ui/start_up_checks.h"
 #include "ui/translation.h"
 #include "ui/window_system_failure.h"
 
@@ -46,6 +48,11 @@ std::unique_ptr<MainWindow> BuildMainWindow() {
 int RunApplication(int argc, char** argv, WindowBuilder build) {
   SetFloatingPointEnvironment();
   UseOneHeap();
+  // A limit or a display that will not do is named before Qt runs into it.
+  if (const std::optional<std::string> failure = StartUpFailureLine()) {
+    std::fprintf(stderr, "quorvix: %s\n", failure->c_str());
+    return -1;
+  }
 
   // Qt sees the program name only: its own options (-style, -platform, ...)
   // on our command line have no effect.
@@ -56,6 +63,7 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   auto failure_report = std::make_optional<WindowSystemFailureReport>();
   FontConfigurationReader font_configuration;  // meanwhile the display is opened
   QApplication application(qt_argc, qt_argv);
+  failure_report->RequireScreen();
   font_configuration.Wait();
   failure_report.reset();
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvix.Quorvix"));
