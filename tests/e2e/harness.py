@@ -160,6 +160,11 @@ class Calculator:
             environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         else:
             environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        # The controls are found by their names, which the C locale keeps as
+        # they are; a test that runs in a language passes its LANG.
+        for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            environment.pop(variable, None)
+        environment["LANG"] = "C.UTF-8"
         environment.update(self.environment)
         with xlib.Display() as display:
             display.watch_maps()

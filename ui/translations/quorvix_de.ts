@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>除号</source>
-        <translation>Geteilt</translation>
+        <translation>Geteilt durch</translation>
     </message>
     <message>
         <source>乘号</source>
