@@ -80,10 +80,8 @@ constexpr std::array<Control, kNames.size()> kNamedControls = [] {
 }();
 
 constexpr std::array<const char*, 5> kWordCaptions = {
-    QT_TRANSLATE_NOOP("Caption", "二进制"),
-    QT_TRANSLATE_NOOP("Caption", "八进制"),
-    QT_TRANSLATE_NOOP("Caption", "十进制"),
-    QT_TRANSLATE_NOOP("Caption", "十六进制"),
+    QT_TRANSLATE_NOOP("Caption", "二进制"),     QT_TRANSLATE_NOOP("Caption", "八进制"),
+    QT_TRANSLATE_NOOP("Caption", "十进制"),     QT_TRANSLATE_NOOP("Caption", "十六进制"),
     QT_TRANSLATE_NOOP("Caption", "存在小数点"),
 };
 

@@ -108,7 +108,8 @@ TEST(ControlHelpTest, EnglishThroughTheTranslation) {
   ASSERT_TRUE(english.Translated()) << "no English translation in the resources";
   const MainWindow window;
   const Help rows[] = {
-      {Control::二进制, "Binary (base 2)", "Shows the number in base 2; only the digits 0 and 1 can be used"},
+      {Control::二进制, "Binary (base 2)",
+       "Shows the number in base 2; only the digits 0 and 1 can be used"},
       {Control::十六进制, "Hexadecimal (base 16)",
        "Shows the number in base 16; the letters A to F serve as digits too"},
       {Control::按钮19, "Previous page", "Shows the page with the letters and the base keys"},
@@ -150,14 +151,21 @@ TEST(ControlHelpTest, TheFirstLanguageThatFitsChooses) {
     std::string binary;  // the tooltip of 二进制
   };
   const Row rows[] = {
-      {"en_GB", true, "Binary (base 2)"},  {"en_US", true, "Binary (base 2)"},
-      {"zh_TW", false, "二进制（基数 2）"}, {"zh_CN", false, "二进制（基数 2）"},
-      {"C", false, "二进制（基数 2）"},     {"fr_FR", true, "Binaire (base 2)"},
-      {"fr_CA", true, "Binaire (base 2)"}, {"de_AT", true, "Binär (Basis 2)"},
-      {"es_MX", true, "Binario (base 2)"}, {"ja_JP", true, "2進数（基数 2）"},
-      {"ru_RU", true, "Двоичная (основание 2)"}, {"pt_BR", true, "Binário (base 2)"},
+      {"en_GB", true, "Binary (base 2)"},
+      {"en_US", true, "Binary (base 2)"},
+      {"zh_TW", false, "二进制（基数 2）"},
+      {"zh_CN", false, "二进制（基数 2）"},
+      {"C", false, "二进制（基数 2）"},
+      {"fr_FR", true, "Binaire (base 2)"},
+      {"fr_CA", true, "Binaire (base 2)"},
+      {"de_AT", true, "Binär (Basis 2)"},
+      {"es_MX", true, "Binario (base 2)"},
+      {"ja_JP", true, "2進数（基数 2）"},
+      {"ru_RU", true, "Двоичная (основание 2)"},
+      {"pt_BR", true, "Binário (base 2)"},
       // No translation: English.
-      {"it_IT", true, "Binary (base 2)"},  {"nl_NL", true, "Binary (base 2)"},
+      {"it_IT", true, "Binary (base 2)"},
+      {"nl_NL", true, "Binary (base 2)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.locale);

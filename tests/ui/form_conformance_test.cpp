@@ -189,7 +189,8 @@ TYPED_TEST(FormConformanceTest, GbkTextsReadBackByteForByte) {
 
 // Beyond the 32767 characters that a QLineEdit keeps by default.
 TYPED_TEST(FormConformanceTest, LongTextsAreKeptWhole) {
-  for (const Control box : {Control::编辑框1, Control::编辑框2, Control::编辑框3, Control::编辑框4}) {
+  for (const Control box :
+       {Control::编辑框1, Control::编辑框2, Control::编辑框3, Control::编辑框4}) {
     SCOPED_TRACE(Utf8(NameOf(box)));
     const std::string digits(40000, '7');
     const std::string signs = std::string(core::kTimesSign) + std::string(39999, '1');
