@@ -207,6 +207,10 @@ TEST(ControlNamesTest, TranslatedLanguagesNameEveryControlByWhatItIs) {
         EXPECT_FALSE(HasHanOrKana(name)) << Utf8(name);
       }
     }
+    for (const char* word : WordCaptions()) {
+      EXPECT_FALSE(language.translator()->translate("Caption", word).isEmpty())
+          << "untranslated caption: " << word;
+    }
     const std::pair<Control, std::string> captions[] = {{Control::二进制, row.binary},
                                                         {Control::八进制, row.octal},
                                                         {Control::十进制, row.decimal},
