@@ -16,6 +16,7 @@
 
 #include "core/gbk.h"
 #include "ui/control_help.h"
+#include "ui/control_names.h"
 #include "ui/copy_shortcut.h"
 #include "ui/edit_box.h"
 #include "ui/font_styles.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow()
       keys_(no_keys_.get()) {
   RegisterResources();
   OperatorBox::InstallAccessibility();
+  EditBox::InstallAccessibility();
   setWindowTitle(FromUtf8(core::kWindowCaption));
   setFixedSize(kClientWidth, kClientHeight);
   QPalette palette = this->palette();
@@ -126,9 +128,8 @@ void MainWindow::Create(const LayoutRecord& record) {
 void MainWindow::Place(const LayoutRecord& record) {
   QWidget* widget = Widget(record.control);
   if (widget == nullptr) return;
-  const QString name = FromUtf8(core::ControlName(record.control));
-  widget->setObjectName(name);
-  widget->setAccessibleName(name);
+  widget->setObjectName(FromUtf8(core::ControlName(record.control)));
+  widget->setAccessibleName(AccessibleName(record.control));
   ApplyControlHelp(record.control, *widget);
   if (record.parent) {
     widget->setParent(Widget(*record.parent));
@@ -141,7 +142,7 @@ void MainWindow::Place(const LayoutRecord& record) {
 
   switch (record.kind) {
     case Kind::kPushButton:
-      static_cast<QPushButton*>(widget)->setText(FromUtf8(record.caption));
+      static_cast<QPushButton*>(widget)->setText(ShownCaption(record.caption));
       break;
     case Kind::kEditBox:
       static_cast<EditBox*>(widget)->SetUp(record);

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <cfenv>
+#include <cstdio>
 #include <new>
 #include <optional>
 
@@ -21,6 +22,7 @@
 #include "ui/outside_close.h"
 #include "ui/session_bus.h"
 #include "ui/standard_descriptors.h"
+#include "ui/start_up_checks.h"
 #include "ui/thread_failure.h"
 #include "ui/thread_stacks.h"
 #include "ui/translation.h"
@@ -53,6 +55,11 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   UseOneHeap();
   BoundThreadStacks();
   ReportUncaughtAllocationFailures();
+  // A limit or a display that will not do is named before Qt runs into it.
+  if (const std::optional<std::string> failure = StartUpFailureLine()) {
+    std::fprintf(stderr, "quorvix: %s\n", failure->c_str());
+    return -1;
+  }
 
   // Qt sees the program name only: its own options (-style, -platform, ...)
   // on our command line have no effect.
@@ -63,6 +70,7 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   auto failure_report = std::make_optional<WindowSystemFailureReport>();
   FontConfigurationReader font_configuration;  // meanwhile the display is opened
   Application application(qt_argc, qt_argv);
+  failure_report->RequireScreen();
   font_configuration.Wait();
   failure_report.reset();
   const ThreadFailureReport thread_failure_report;

@@ -76,6 +76,15 @@ def run_tool(*command):
     return result.stdout
 
 
+def in_c_locale(environment):
+    """Sets the C locale in a program's environment (a dict). The controls are
+    found by their names, which the C locale keeps as they are; a test that
+    runs the program in a language passes its LANG on top."""
+    for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        environment.pop(variable, None)
+    environment["LANG"] = "C.UTF-8"
+
+
 def window_geometry(window):
     """xwininfo's view of an X window: absolute x, y, width, height and map
     state, as a dict."""
@@ -171,6 +180,7 @@ class Calculator:
             environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         else:
             environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        in_c_locale(environment)
         environment.update(self.environment)
         with xlib.Display() as display:
             display.watch_maps()

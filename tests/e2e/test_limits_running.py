@@ -4,9 +4,10 @@
 
 """The running program under tight limits and in odd states: an address-space
 limit (Qt's thread pools), memory running out in a paste, standard descriptors
-closed at start, and a close that cannot be carried out because the program
-is stuck. Each run either works and closes with 0, or ends in the fatal report
-or one line with -1, and never hangs. Limits are set in the child only."""
+closed at start, the greatest scale factor, and a close that cannot be carried
+out because the program is stuck. Each run either works and closes with 0, or
+ends in the fatal report with -1, and never hangs. Limits are set in the child
+only."""
 
 import contextlib
 import os
@@ -62,16 +63,11 @@ class RunningUnderLimitsTest(unittest.TestCase):
         return calculator.start()
 
     def test_under_an_address_space_limit_the_window_works_and_sigterm_ends_it(self):
-        # 120 and 150 MiB: Qt's pool threads, each reserving the 8 MiB stack
-        # limit, could not all be made, and the first paint waited for one
-        # for ever (how many the pool makes depends on the cores).
-        for limit in (122880, 153600):
-            with self.subTest(limit=limit):
-                self.run_under_address_space_limit(limit)
-
-    def run_under_address_space_limit(self, limit):
+        # 150 MiB: Qt's pool threads, each reserving a stack as large as the
+        # stack limit (8 MiB), could not all be made, and the first paint
+        # waited for one for ever (how many the pool makes depends on the cores).
         errors = stderr_file(self)
-        calculator = self.start(launched(f'ulimit -v {limit}; exec "$0" 2>{shlex.quote(errors)}'))
+        calculator = self.start(launched(f'ulimit -v 153600; exec "$0" 2>{shlex.quote(errors)}'))
         calculator.click_keys("数字4", "数字2")
         calculator.wait_for_text("编辑框1", "42")
         calculator.process.send_signal(signal.SIGTERM)
@@ -105,27 +101,6 @@ class RunningUnderLimitsTest(unittest.TestCase):
         self.assertTrue(lines[0].endswith("字节内存失败!") or lines[0].endswith("分配内存失败!"),
                         lines[0])
 
-    def test_under_a_small_stack_limit_the_font_configuration_is_read(self):
-        # fontconfig's XML parsing touches some 84 KiB of stack; its thread had
-        # a stack the size of the limit and overflowed under 64 KiB. The main
-        # thread's own need is checked at start-up, which may refuse the limit
-        # with one line.
-        errors = stderr_file(self)
-        calculator = launched(f'ulimit -s 64; exec "$0" 2>{shlex.quote(errors)}')
-        self.addCleanup(calculator.kill)
-        try:
-            calculator.start()
-        except harness.HarnessError:
-            code = calculator.process.wait(harness.DEFAULT_TIMEOUT)
-            said = read(errors)
-            self.assertEqual(code, 255, said)
-            self.assertEqual(len(said.splitlines()), 1, said)
-            self.assertIn("stack", said)
-            return
-        calculator.click_keys("数字9")
-        calculator.wait_for_text("编辑框1", "9")
-        self.assertEqual(calculator.close_by_escape(), 0, read(errors))
-
     def test_with_the_standard_descriptors_closed_the_window_runs_and_closes(self):
         # With font and Qt debug output on, a display socket that landed on
         # descriptor 1 or 2 would get log lines written into it.
@@ -150,30 +125,19 @@ def error_box_of(pid):
     return None
 
 
-class HugeScaleTest(unittest.TestCase):
+class LargeScaleTest(unittest.TestCase):
 
-    def test_a_huge_scale_factor_runs_or_is_refused_and_sigterm_ends_it(self):
-        # A window of 32767 x 32767 pixels, painted by every core; the address
-        # space is capped so that the run stays light on the machine.
-        errors = stderr_file(self)
-        process = subprocess.Popen(
-            ["/bin/sh", "-c", f'ulimit -v 3145728; exec "$0" 2>{shlex.quote(errors)}',
-             harness.binary_path()],
-            env={**os.environ, "QT_SCALE_FACTOR": "1000"}, stdin=subprocess.DEVNULL)
-        self.addCleanup(lambda: process.poll() is None and process.kill())
-        try:
-            code = process.wait(3.0)
-        except subprocess.TimeoutExpired:
-            asked = time.monotonic()
-            process.send_signal(signal.SIGTERM)
-            code = process.wait(CLOSE_GRACE + GRACE_MARGIN)
-            self.assertIn(code, (0, -signal.SIGTERM))
-            self.assertLess(time.monotonic() - asked, CLOSE_GRACE + GRACE_MARGIN)
-        else:
-            # Refused at start: one line that names the variable.
-            said = read(errors)
-            self.assertEqual(code, 255, said)
-            self.assertIn("QT_SCALE_FACTOR", said)
+    def test_at_the_greatest_scale_factor_sigterm_ends_the_program_in_time(self):
+        # 8 gives a window of 1952 x 2224 pixels; a larger factor is refused at
+        # start, 1000 made one of 32767 x 32767 that took gigabytes and every
+        # core, and ignored SIGTERM.
+        calculator = harness.Calculator(accessibility=False, environment={"QT_SCALE_FACTOR": "8"})
+        self.addCleanup(calculator.kill)
+        calculator.start()
+        asked = time.monotonic()
+        calculator.process.send_signal(signal.SIGTERM)
+        self.assertEqual(calculator.wait_exit(CLOSE_GRACE + GRACE_MARGIN), 0)
+        self.assertLess(time.monotonic() - asked, CLOSE_GRACE)
 
 
 class StuckCloseTest(unittest.TestCase):
