@@ -4,6 +4,7 @@
 
 #include "ui/allocation_failure.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
