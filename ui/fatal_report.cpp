@@ -11,15 +11,22 @@
 
 #include "ui/gbk_codec.h"
 #include "ui/main_window.h"
+#include "ui/report_line.h"
 
 namespace quorvix::ui {
 void FatalReport::Report(const std::string& full_message) {
+  // A report that fails in turn (memory runs out while the box is built or
+  // shown) ends the program at once; its line has been written.
+  if (reporting_) std::_Exit(-1);
+  reporting_ = true;
   // The window stays on screen under the box, but no click or tick reaches
   // a procedure any more.
   if (window_ != nullptr) window_->StopDelivery();
   // The message breaks its lines with CR LF; the box wants plain line feeds.
   QString text = FromGbk(full_message);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // The line on standard error, unless the failure has written it already.
+  WriteReportLine(text.simplified().toStdString());
 
   QMessageBox box(QMessageBox::Critical, QStringLiteral("错误"), text, QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);

@@ -17,7 +17,9 @@ class MainWindow;
 // delivery of the window, which stays on screen, shows the full message (GBK
 // bytes) in a modal message box without an owner (caption "错误", error icon,
 // one OK button) and, once the box is closed, hides the window and ends the
-// program with exit code -1. Needs the QApplication.
+// program with exit code -1. Before the box, the box's text goes to standard
+// error as one line. A report made while one is shown ends the program at
+// once. Needs the QApplication.
 class FatalReport final : public text::Reporter {
  public:
   // The window that a report stops, and hides once the box is closed;
@@ -28,6 +30,7 @@ class FatalReport final : public text::Reporter {
 
  private:
   MainWindow* window_ = nullptr;
+  bool reporting_ = false;
 };
 
 }  // namespace quorvix::ui

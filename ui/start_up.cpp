@@ -4,7 +4,6 @@
 
 #include "ui/start_up.h"
 
-#include <QApplication>
 #include <QFont>
 #include <cfenv>
 #include <cstdio>
@@ -12,6 +11,8 @@
 #include <optional>
 
 #include "text/fatal.h"
+#include "ui/allocation_failure.h"
+#include "ui/application.h"
 #include "ui/binding_table.h"
 #include "ui/fatal_report.h"
 #include "ui/font_configuration.h"
@@ -20,7 +21,10 @@
 #include "ui/main_window.h"
 #include "ui/outside_close.h"
 #include "ui/session_bus.h"
+#include "ui/standard_descriptors.h"
 #include "ui/start_up_checks.h"
+#include "ui/thread_failure.h"
+#include "ui/thread_stacks.h"
 #include "ui/translation.h"
 #include "ui/window_system_failure.h"
 
@@ -46,8 +50,11 @@ std::unique_ptr<MainWindow> BuildMainWindow() {
 }
 
 int RunApplication(int argc, char** argv, WindowBuilder build) {
+  OpenClosedStandardDescriptors();
   SetFloatingPointEnvironment();
   UseOneHeap();
+  BoundThreadStacks();
+  ReportUncaughtAllocationFailures();
   // A limit or a display that will not do is named before Qt runs into it.
   if (const std::optional<std::string> failure = StartUpFailureLine()) {
     std::fprintf(stderr, "quorvix: %s\n", failure->c_str());
@@ -62,10 +69,11 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   KeepSessionBusFromAutolaunching();
   auto failure_report = std::make_optional<WindowSystemFailureReport>();
   FontConfigurationReader font_configuration;  // meanwhile the display is opened
-  QApplication application(qt_argc, qt_argv);
+  Application application(qt_argc, qt_argv);
   failure_report->RequireScreen();
   font_configuration.Wait();
   failure_report.reset();
+  const ThreadFailureReport thread_failure_report;
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvix.Quorvix"));
   FatalReport fatal_report;
   text::InstallReporter(&fatal_report);

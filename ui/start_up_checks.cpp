@@ -16,49 +16,42 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "ui/thread_stacks.h"
+
 namespace quorvix::ui {
 namespace {
 
-// One limit the program needs. The least value is least plus thread_stacks
-// times the stack each thread reserves (the stack limit).
+// One limit the program needs.
 struct Need {
   std::optional<std::uint64_t> ProcessLimits::*limit;
   const char* shortage;  // what the line opens with
   const char* unit;      // after a value
   const char* option;    // ulimit's option for it
   std::uint64_t least;
-  std::uint64_t thread_stacks;
 };
 
 // Measured on the window mapped, painted and closed by Escape (docs/behaviour.md):
-// it runs with 16 open files, a 64 KiB stack (48 KiB crashes) and 140 MiB of
-// address space with 8 MiB stacks, of which 7 threads take 56 MiB. The least
-// values leave twice the files, four times the stack, and room for 12 threads
-// beside 128 MiB.
+// it runs with 16 open files, a 64 KiB stack (56 KiB crashes) and some 100 MiB
+// of address space, of which its 7 threads' stacks take 7 MiB (each has
+// kThreadStackBytes, whatever the stack limit). The least values leave twice
+// the files, four times the stack, and room for 12 threads beside 128 MiB.
 constexpr std::array kNeeds = {
     Need{.limit = &ProcessLimits::open_files,
          .shortage = "too few file descriptors",
          .unit = " open files",
          .option = "-n",
-         .least = 32,
-         .thread_stacks = 0},
+         .least = 32},
     Need{.limit = &ProcessLimits::stack_kib,
          .shortage = "too small a stack",
          .unit = " KiB",
          .option = "-s",
-         .least = 256,
-         .thread_stacks = 0},
+         .least = 256},
     Need{.limit = &ProcessLimits::address_space_kib,
          .shortage = "too little address space",
          .unit = " KiB",
          .option = "-v",
-         .least = 128 * 1024,
-         .thread_stacks = 12},
+         .least = 128 * 1024 + 12 * (kThreadStackBytes / 1024)},
 };
-
-// What glibc gives a thread when the stack limit is unlimited is smaller than
-// this; counting 8 MiB keeps the need on the safe side.
-constexpr std::uint64_t kUnlimitedThreadStackKib = 8 * 1024;
 
 std::optional<std::uint64_t> SoftLimit(int resource, std::uint64_t unit) {
   rlimit limit{};
@@ -117,18 +110,12 @@ ProcessLimits CurrentLimits() {
 }
 
 std::optional<std::string> LimitsFailureLine(const ProcessLimits& limits) {
-  const std::uint64_t thread_stack_kib = limits.stack_kib.value_or(kUnlimitedThreadStackKib);
   for (const Need& need : kNeeds) {
     const std::optional<std::uint64_t> limit = limits.*need.limit;
-    const std::uint64_t least = need.least + need.thread_stacks * thread_stack_kib;
-    if (!limit.has_value() || *limit >= least) continue;
-    std::string line = std::string(need.shortage) + ": the limit is " + std::to_string(*limit) +
-                       need.unit + " and the program needs " + std::to_string(least) + need.unit;
-    if (need.thread_stacks != 0) {
-      line += " (with a stack limit of " + std::to_string(thread_stack_kib) +
-              " KiB, which each thread reserves)";
-    }
-    return line + "; raise it with ulimit " + need.option + " " + std::to_string(least);
+    if (!limit.has_value() || *limit >= need.least) continue;
+    return std::string(need.shortage) + ": the limit is " + std::to_string(*limit) + need.unit +
+           " and the program needs " + std::to_string(need.least) + need.unit +
+           "; raise it with ulimit " + need.option + " " + std::to_string(need.least);
   }
   return std::nullopt;
 }

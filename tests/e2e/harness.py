@@ -131,6 +131,17 @@ def key_up(keycode):
         display.send_key(keycode, False)
 
 
+def press_with_control(keysym_name):
+    """A stroke of the key that carries keysym_name with Control held down
+    around it (Ctrl+C, Ctrl+V), by real key events."""
+    control = keycode_of("Control_L")
+    key_down(control)
+    try:
+        press_key(keycode_of(keysym_name))
+    finally:
+        key_up(control)
+
+
 def keycode_of(keysym_name):
     """The X keycode that carries a keysym (e.g. "Escape", "KP_7") in the
     server's current keyboard map."""

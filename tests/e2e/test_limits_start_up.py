@@ -22,10 +22,10 @@ import unittest
 import harness
 
 KIB = 1024
-# The least values the program asks for, with the default 8 MiB stack.
+# The least values the program asks for, whatever the stack limit.
 LEAST_OPEN_FILES = 32
 LEAST_STACK_KIB = 256
-LEAST_ADDRESS_SPACE_KIB = 229376
+LEAST_ADDRESS_SPACE_KIB = 143360
 
 
 def prlimit(**limits):
@@ -112,11 +112,9 @@ class ProcessLimitTest(LimitsTestCase):
             ("a 64 KiB stack", prlimit(stack=64 * KIB), ("too small a stack", "ulimit -s 256")),
             ("an 80 KiB stack", prlimit(stack=80 * KIB), ("the limit is 80 KiB", "ulimit -s 256")),
             ("100 MiB of address space", prlimit(**{"as": 102400 * KIB}),
-             ("too little address space", "ulimit -v 229376")),
-            ("150 MiB of address space", prlimit(**{"as": 153600 * KIB}),
-             ("the limit is 153600 KiB", "ulimit -v 229376")),
-            ("a 64 MiB stack with 400 MiB of address space",
-             prlimit(stack=65536 * KIB, **{"as": 409600 * KIB}), ("ulimit -v 917504",)),
+             ("too little address space", "ulimit -v 143360")),
+            ("120 MiB of address space", prlimit(**{"as": 122880 * KIB}),
+             ("the limit is 122880 KiB", "ulimit -v 143360")),
         )
         for name, command, what in cases:
             with self.subTest(name):
@@ -127,6 +125,8 @@ class ProcessLimitTest(LimitsTestCase):
             ("open files", prlimit(nofile=LEAST_OPEN_FILES)),
             ("stack", prlimit(stack=LEAST_STACK_KIB * KIB)),
             ("address space", prlimit(**{"as": LEAST_ADDRESS_SPACE_KIB * KIB})),
+            ("address space with a 64 MiB stack limit",
+             prlimit(stack=65536 * KIB, **{"as": LEAST_ADDRESS_SPACE_KIB * KIB})),
         )
         for name, command in cases:
             with self.subTest(name):

@@ -28,7 +28,7 @@ TEST(StartUpChecksTest, ALimitBelowWhatTheProgramNeedsIsNamedWithItsUlimit) {
       {"a desktop's usual limits", enough, std::nullopt},
       {"nothing limited", {}, std::nullopt},
       {"each at its least",
-       {.address_space_kib = 229376, .open_files = 32, .stack_kib = 256},
+       {.address_space_kib = 143360, .open_files = 32, .stack_kib = 256},
        std::nullopt},
       {"4 open files",
        {.address_space_kib = std::nullopt, .open_files = 4, .stack_kib = kDefaultStackKib},
@@ -44,19 +44,15 @@ TEST(StartUpChecksTest, ALimitBelowWhatTheProgramNeedsIsNamedWithItsUlimit) {
        "ulimit -s 256"},
       {"100 MiB of address space",
        {.address_space_kib = 102400, .open_files = 1024, .stack_kib = kDefaultStackKib},
-       "too little address space: the limit is 102400 KiB and the program needs 229376 KiB "
-       "(with a stack limit of 8192 KiB, which each thread reserves); raise it with ulimit -v "
-       "229376"},
-      {"address space enough for 8 MiB stacks but not for 64 MiB ones",
-       {.address_space_kib = 409600, .open_files = 1024, .stack_kib = 65536},
-       "too little address space: the limit is 409600 KiB and the program needs 917504 KiB "
-       "(with a stack limit of 65536 KiB, which each thread reserves); raise it with ulimit -v "
-       "917504"},
-      {"an unlimited stack counts 8 MiB a thread",
-       {.address_space_kib = 200000, .open_files = 1024, .stack_kib = std::nullopt},
-       "too little address space: the limit is 200000 KiB and the program needs 229376 KiB "
-       "(with a stack limit of 8192 KiB, which each thread reserves); raise it with ulimit -v "
-       "229376"},
+       "too little address space: the limit is 102400 KiB and the program needs 143360 KiB; "
+       "raise it with ulimit -v 143360"},
+      {"one KiB of address space short, with an unlimited stack",
+       {.address_space_kib = 143359, .open_files = 1024, .stack_kib = std::nullopt},
+       "too little address space: the limit is 143359 KiB and the program needs 143360 KiB; "
+       "raise it with ulimit -v 143360"},
+      {"a 64 MiB stack limit does not raise the address space needed",
+       {.address_space_kib = 143360, .open_files = 1024, .stack_kib = 65536},
+       std::nullopt},
       {"all too small: the files are named first",
        {.address_space_kib = 1024, .open_files = 3, .stack_kib = 16},
        "too few file descriptors: the limit is 3 open files and the program needs 32 open files; "
