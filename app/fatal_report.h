@@ -18,7 +18,9 @@ namespace quorvix::app {
 // delivery of the window, which stays on screen, shows the full message (GBK
 // bytes) in a modal message box without an owner (caption "错误", error icon,
 // one OK button) and, once the box is closed, hides the window and ends the
-// program with exit code -1. Needs the QApplication.
+// program with exit code -1. Before the box, the box's text goes to standard
+// error as one line. A report made while one is shown ends the program at
+// once. Needs the QApplication.
 class FatalReport final : public text::Reporter {
  public:
   // The window that a report stops (stop_delivery ends its clicks and
@@ -34,6 +36,7 @@ class FatalReport final : public text::Reporter {
  private:
   QPointer<QWidget> window_;
   std::function<void()> stop_delivery_;
+  bool reporting_ = false;
 };
 
 }  // namespace quorvix::app

@@ -6,23 +6,36 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <system_error>
-
 namespace quorvix::app {
+namespace {
+
+// FcInit loads the configuration once for the process; the font database
+// calls it again and then finds it loaded.
+extern "C" void* ReadFontConfiguration(void*) {
+  FcInit();
+  return nullptr;
+}
+
+}  // namespace
 
 FontConfigurationReader::FontConfigurationReader() {
-  try {
-    // FcInit loads the configuration once for the process; the font database
-    // calls it again and then finds it loaded.
-    reader_ = std::thread([] { FcInit(); });
-  } catch (const std::system_error&) {
-  }
+  pthread_attr_t attributes;
+  if (pthread_attr_init(&attributes) != 0) return;
+  started_ = pthread_attr_setstacksize(&attributes, kStackBytes) == 0 &&
+             pthread_create(&reader_, &attributes, &ReadFontConfiguration, nullptr) == 0;
+  pthread_attr_destroy(&attributes);
 }
 
 FontConfigurationReader::~FontConfigurationReader() { Wait(); }
 
 void FontConfigurationReader::Wait() {
-  if (reader_.joinable()) reader_.join();
+  if (read_) return;
+  if (started_) {
+    pthread_join(reader_, nullptr);
+  } else {
+    ReadFontConfiguration(nullptr);
+  }
+  read_ = true;
 }
 
 }  // namespace quorvix::app

@@ -5,7 +5,9 @@
 // The system's font configuration, read ahead of the first text.
 #pragma once
 
-#include <thread>
+#include <pthread.h>
+
+#include <cstddef>
 
 namespace quorvix::app {
 
@@ -14,9 +16,15 @@ namespace quorvix::app {
 // is laid out. This reads it on a thread of its own while the application
 // object connects to the display, which never touches it. Wait() returns once
 // it is read; call it before the first font is used. When no thread can be
-// started, the configuration is read on first use as it would be anyway.
+// started, Wait() reads it on the calling thread.
 class FontConfigurationReader {
  public:
+  // The reading thread's stack, whatever the stack limit: fontconfig's XML
+  // parsing recurses, and touches some 84 KiB of stack on Debian 12's
+  // configuration (86 KiB while it builds its caches); a stack the size of a
+  // small limit (ulimit -s 64) overflowed.
+  static constexpr std::size_t kStackBytes = std::size_t{1} << 20;
+
   FontConfigurationReader();
   ~FontConfigurationReader();
   FontConfigurationReader(const FontConfigurationReader&) = delete;
@@ -25,7 +33,9 @@ class FontConfigurationReader {
   void Wait();
 
  private:
-  std::thread reader_;
+  pthread_t reader_{};
+  bool started_ = false;
+  bool read_ = false;
 };
 
 }  // namespace quorvix::app

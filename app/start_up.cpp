@@ -4,17 +4,23 @@
 
 #include "app/start_up.h"
 
-#include <QApplication>
 #include <QFont>
 #include <cfenv>
+#include <cstdio>
 #include <new>
 #include <optional>
 
+#include "app/application.h"
 #include "app/fatal_report.h"
 #include "app/font_configuration.h"
 #include "app/heap.h"
 #include "app/outside_close.h"
 #include "app/session_bus.h"
+#include "app/standard_descriptors.h"
+#include "app/start_up_checks.h"
+#include "app/thread_failure.h"
+#include "app/thread_stacks.h"
+#include "app/uncaught_failures.h"
 #include "app/window_system_failure.h"
 #include "text/fatal.h"
 #include "ui/tables/binding_table.h"
@@ -44,8 +50,16 @@ std::unique_ptr<ui::MainWindow> BuildMainWindow() {
 }
 
 int RunApplication(int argc, char** argv, WindowBuilder build) {
+  OpenClosedStandardDescriptors();
   SetFloatingPointEnvironment();
   UseOneHeap();
+  BoundThreadStacks();
+  ReportUncaughtAllocationFailures();
+  // A limit or a display that will not do is named before Qt runs into it.
+  if (const std::optional<std::string> failure = StartUpFailureLine()) {
+    std::fprintf(stderr, "quorvix: %s\n", failure->c_str());
+    return -1;
+  }
 
   // Qt sees the program name only: its own options (-style, -platform, ...)
   // on our command line have no effect.
@@ -55,9 +69,11 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   KeepSessionBusFromAutolaunching();
   auto failure_report = std::make_optional<WindowSystemFailureReport>();
   FontConfigurationReader font_configuration;  // meanwhile the display is opened
-  QApplication application(qt_argc, qt_argv);
+  Application application(qt_argc, qt_argv);
+  failure_report->RequireScreen();
   font_configuration.Wait();
   failure_report.reset();
+  const ThreadFailureReport thread_failure_report;
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvix.Quorvix"));
   FatalReport fatal_report;
   text::InstallReporter(&fatal_report);

@@ -4,7 +4,9 @@
 
 #include "app/window_system_failure.h"
 
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,6 +28,18 @@ Held* g_held = nullptr;
 
 QString Variable(const char* name) { return qEnvironmentVariable(name); }
 
+std::vector<QString> HeldTexts() {
+  std::vector<QString> texts;
+  for (const Held::Message& message : g_held->messages) texts.push_back(message.text);
+  return texts;
+}
+
+[[noreturn]] void EndWith(const QString& line) {
+  std::fprintf(stderr, "quorvix: %s\n", line.toLocal8Bit().constData());
+  std::fflush(stderr);
+  std::_Exit(-1);
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type != QtFatalMsg) {
     g_held->messages.push_back({type, QString::fromUtf8(context.file),
@@ -33,13 +47,8 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
                                 QString::fromUtf8(context.category), text, context.line});
     return;
   }
-  std::vector<QString> texts;
-  for (const Held::Message& message : g_held->messages) texts.push_back(message.text);
-  const QString line = WindowSystemFailureLine(texts, text, Variable("QT_QPA_PLATFORM"),
-                                               Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"));
-  std::fprintf(stderr, "quorvix: %s\n", line.toLocal8Bit().constData());
-  std::fflush(stderr);
-  std::_Exit(-1);
+  EndWith(WindowSystemFailureLine(HeldTexts(), text, Variable("QT_QPA_PLATFORM"),
+                                  Variable("DISPLAY"), Variable("WAYLAND_DISPLAY")));
 }
 
 }  // namespace
@@ -62,6 +71,30 @@ WindowSystemFailureReport::~WindowSystemFailureReport() {
   }
   delete g_held;
   g_held = nullptr;
+}
+
+void WindowSystemFailureReport::RequireScreen() const {
+  if (!QGuiApplication::screens().isEmpty()) return;
+  EndWith(NoScreenLine(HeldTexts(), QGuiApplication::platformName()));
+}
+
+QString NoScreenLine(const std::vector<QString>& messages, const QString& platform) {
+  // The plugin's own complaint about its device comes before its summary
+  // ("Failed to initialize screen"); other messages may come before both.
+  QString cause = QStringLiteral("it found none");
+  for (const char* word : {"framebuffer", "device", "screen"}) {
+    const auto naming =
+        std::find_if(messages.begin(), messages.end(), [word](const QString& message) {
+          return message.contains(QLatin1String(word), Qt::CaseInsensitive);
+        });
+    if (naming == messages.end()) continue;
+    cause = naming->section(QLatin1Char('\n'), 0, 0).trimmed();
+    break;
+  }
+  return QStringLiteral(
+             "the window system %1 has no screen to show the window on (%2); give it a device "
+             "it can open, or unset QT_QPA_PLATFORM and run under a desktop session")
+      .arg(platform, cause);
 }
 
 QString WindowSystemFailureLine(const std::vector<QString>& messages, const QString& fatal,
@@ -105,9 +138,16 @@ QString WindowSystemFailureLine(const std::vector<QString>& messages, const QStr
                "one, or run under a desktop session")
         .arg(wayland_display.isEmpty() ? QString() : QStringLiteral(" ") + wayland_display);
   }
-  const QString name = platform.isEmpty() ? QStringLiteral("of this desktop") : platform;
-  return QStringLiteral("cannot start the window system %1 (%2); run under a desktop session")
-      .arg(name, fatal.section(QLatin1Char('\n'), 0, 0).trimmed());
+  const QString cause = fatal.section(QLatin1Char('\n'), 0, 0).trimmed();
+  if (platform.isEmpty()) {
+    return QStringLiteral(
+               "cannot start the window system of this desktop (%1); run under a desktop session")
+        .arg(cause);
+  }
+  return QStringLiteral(
+             "cannot start the window system %1 (%2); unset QT_QPA_PLATFORM and run under a "
+             "desktop session")
+      .arg(platform, cause);
 }
 
 }  // namespace quorvix::app

@@ -22,6 +22,11 @@ class WindowSystemFailureReport {
   ~WindowSystemFailureReport();
   WindowSystemFailureReport(const WindowSystemFailureReport&) = delete;
   WindowSystemFailureReport& operator=(const WindowSystemFailureReport&) = delete;
+
+  // Once the QApplication is made: a window system with no screen to show a
+  // window on (a framebuffer or EGL device it could not open) would abort at
+  // the first window; instead one line says why, and the program ends with -1.
+  void RequireScreen() const;
 };
 
 // The line for a failure, from Qt's messages so far and its fatal one, and
@@ -30,5 +35,10 @@ class WindowSystemFailureReport {
 QString WindowSystemFailureLine(const std::vector<QString>& messages, const QString& fatal,
                                 const QString& platform, const QString& display,
                                 const QString& wayland_display);
+
+// The line for a window system that came up with no screen, from Qt's
+// messages meanwhile (the first names the cause) and the platform's name.
+// Without the "quorvix: " prefix and the line break.
+QString NoScreenLine(const std::vector<QString>& messages, const QString& platform);
 
 }  // namespace quorvix::app

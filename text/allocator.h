@@ -27,7 +27,10 @@ class AllocationFailure : public std::bad_alloc {
 // The fatal report of a failed allocation: "分配 %d 字节内存失败!" with the
 // bytes of an AllocationFailure, or "分配内存失败!" for any other bad_alloc
 // (Qt's containers and the standard library's length checks say no size).
-// Does not return.
+// First the report's line goes to standard error, with nothing allocated;
+// then, on the thread that shows reports (text/fatal.h), the installed
+// reporter's report. On any other thread, where no box can be shown, the
+// program ends with -1 after the line. Does not return.
 [[noreturn]] void ReportAllocationFailure(const std::bad_alloc& failure);
 
 // Returns memory for bytes bytes from the installed reporter (text/fatal.h),

@@ -6,6 +6,9 @@
 // error box names the bytes asked for, nothing of the calculator runs while it
 // is up, and the program ends with -1 once it is accepted. Each case runs the
 // whole program in a child process through the window-builder seam.
+#include "app/uncaught_failures.h"
+#include "text/allocator.h"
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -149,6 +152,60 @@ TEST(AllocationFailureDeathTest, ShowsTheBytesAskedForAndEndsWithMinusOneWithNot
     EXPECT_EXIT(RunProgram(), ::testing::ExitedWithCode(255),
                 "ticks before the failure: yes\n(.|\n)*while the box was up: 0 ticks, no change\n"
                 "(.|\n)*error box as expected");
+  }
+}
+
+// An allocation that fails in an event handler outside any procedure: in a
+// timer's, or while the window paints.
+constexpr std::size_t kBytesOutsideAProcedure = 4321;
+
+class FailingPaint final : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && armed)
+      throw text::AllocationFailure(kBytesOutsideAProcedure);
+    return false;
+  }
+  bool armed = false;
+};
+
+bool g_fail_in_paint = false;
+
+std::unique_ptr<ui::MainWindow> BuildAndFailOutsideAProcedure() {
+  std::unique_ptr<ui::MainWindow> window = app::BuildMainWindow();
+  ui::MainWindow* shown = window.get();
+  QTimer::singleShot(0, shown, [shown] {
+    if (!QTest::qWaitForWindowExposed(shown)) Say("the window was never exposed");
+    AcceptErrorBoxWhenShown(QStringLiteral("运行时出错!\n\n错误信息：分配 4321 字节内存失败!\n"));
+    if (g_fail_in_paint) {
+      auto* paint = new FailingPaint;
+      paint->armed = true;
+      Find<QPushButton>(*shown, Control::数字7)->installEventFilter(paint);
+      Find<QPushButton>(*shown, Control::数字7)->repaint();
+    } else {
+      QTimer::singleShot(0, [] { throw text::AllocationFailure(kBytesOutsideAProcedure); });
+    }
+  });
+  QTimer::singleShot(20000, [] {
+    Say("the program did not end");
+    std::_Exit(3);
+  });
+  return window;
+}
+
+[[noreturn]] void RunProgramFailingOutsideAProcedure(bool in_paint) {
+  static char name[] = "quorvix";
+  static char* argv[] = {name, nullptr};
+  g_fail_in_paint = in_paint;
+  std::exit(app::RunApplication(1, argv, &BuildAndFailOutsideAProcedure));
+}
+
+TEST(AllocationFailureDeathTest, OutsideAProcedureEndsInTheReportAndItsLine) {
+  for (const bool in_paint : {false, true}) {
+    SCOPED_TRACE(in_paint ? "while painting" : "in a timer");
+    EXPECT_EXIT(
+        RunProgramFailingOutsideAProcedure(in_paint), ::testing::ExitedWithCode(255),
+        "quorvix: 运行时出错! 错误信息：分配 4321 字节内存失败!\n(.|\n)*error box as expected");
   }
 }
 

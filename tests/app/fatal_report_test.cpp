@@ -6,17 +6,21 @@
 // away after it, the exit code, and allocation failures that reach it.
 #include "app/fatal_report.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QString>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "tests/support/memory_form.h"
 #include "tests/support/qt/error_box_check.h"
 #include "tests/support/qt/window_test_support.h"
 #include "text/fatal.h"
+#include "app/uncaught_failures.h"
+#include "text/allocator.h"
 #include "ui/tables/binding_table.h"
 #include "ui/window/main_window.h"
 
@@ -158,6 +162,44 @@ TEST(FatalReportDeathTest, AnAllocationFailureInAClickOrATickEndsInTheReport) {
                 ::testing::ExitedWithCode(255),
                 "error box as expected\n(.|\n)*the window went away");
   }
+}
+
+// An allocation of more than any memory holds in a function that may not
+// throw: the failure reaches std::terminate.
+void AllocateTooMuchWithoutThrowing() noexcept {
+  void* volatile memory = ::operator new(kTooManyBytes);
+  ::operator delete(memory);
+}
+
+// The failure on the thread that shows reports, over a running window, or on
+// another thread.
+[[noreturn]] void FailAllocationUncaught(bool on_report_thread) {
+  ReportUncaughtAllocationFailures();
+  ReportedWindow reported;
+  testing::AcceptErrorBoxWhenShown(
+      QString::fromUtf8("运行时出错!\n\n错误信息：分配 281474976710656 字节内存失败!\n"));
+  if (on_report_thread) {
+    AllocateTooMuchWithoutThrowing();
+  } else {
+    std::thread(&AllocateTooMuchWithoutThrowing).join();
+  }
+  std::fprintf(stderr, "the program went on\n");
+  std::_Exit(3);
+}
+
+TEST(FatalReportDeathTest, AnUncaughtAllocationFailureEndsInTheReportOnAnyThread) {
+  constexpr const char* kLine =
+      "quorvix: 运行时出错! 错误信息：分配 281474976710656 字节内存失败!\n";
+  using ::testing::AllOf;
+  using ::testing::HasSubstr;
+  using ::testing::Not;
+  // One line either way; the box only where it can be shown.
+  EXPECT_EXIT(FailAllocationUncaught(true), ::testing::ExitedWithCode(255),
+              AllOf(HasSubstr(kLine), Not(HasSubstr(std::string(kLine) + "quorvix: ")),
+                    HasSubstr("error box as expected"), Not(HasSubstr("terminate called"))));
+  EXPECT_EXIT(
+      FailAllocationUncaught(false), ::testing::ExitedWithCode(255),
+      AllOf(HasSubstr(kLine), Not(HasSubstr("error box")), Not(HasSubstr("terminate called"))));
 }
 
 }  // namespace

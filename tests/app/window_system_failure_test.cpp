@@ -65,6 +65,14 @@ TEST(WindowSystemFailureLineTest, NamesWhatIsMissingAndHowToFixIt) {
        "",
        "cannot start the window system eglfs (This application failed to start because no Qt "
        "platform plugin could be initialized. Reinstalling the application may fix this "
+       "problem.); unset QT_QPA_PLATFORM and run under a desktop session"},
+      {"anything else, on the desktop's own",
+       {},
+       "",
+       ":0",
+       "",
+       "cannot start the window system of this desktop (This application failed to start because "
+       "no Qt platform plugin could be initialized. Reinstalling the application may fix this "
        "problem.); run under a desktop session"},
   };
   for (const Case& c : cases) {
@@ -74,6 +82,44 @@ TEST(WindowSystemFailureLineTest, NamesWhatIsMissingAndHowToFixIt) {
                                       QString::fromUtf8(c.wayland_display))
                   .toStdString(),
               c.line);
+  }
+}
+
+TEST(WindowSystemFailureLineTest, AWindowSystemWithNoScreenNamesTheDeviceItCouldNotOpen) {
+  struct Case {
+    const char* name;
+    std::vector<QString> messages;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"no framebuffer device found",
+       {QStringLiteral(
+            "Populating font family aliases took 120 ms. Replace uses of missing font family"),
+        QStringLiteral("Unable to figure out framebuffer device. Specify it manually."),
+        QStringLiteral("linuxfb: Failed to initialize screen"),
+        QStringLiteral("no screens available, assuming 24-bit color")},
+       "the window system linuxfb has no screen to show the window on (Unable to figure out "
+       "framebuffer device. Specify it manually.); give it a device it can open, or unset "
+       "QT_QPA_PLATFORM and run under a desktop session"},
+      {"the framebuffer named cannot be opened",
+       {QStringLiteral("Failed to open framebuffer /dev/fb3 (No such file or directory)"),
+        QStringLiteral("linuxfb: Failed to initialize screen")},
+       "the window system linuxfb has no screen to show the window on (Failed to open "
+       "framebuffer /dev/fb3 (No such file or directory)); give it a device it can open, or "
+       "unset QT_QPA_PLATFORM and run under a desktop session"},
+      {"only the summary",
+       {QStringLiteral("linuxfb: Failed to initialize screen")},
+       "the window system linuxfb has no screen to show the window on (linuxfb: Failed to "
+       "initialize screen); give it a device it can open, or unset QT_QPA_PLATFORM and run "
+       "under a desktop session"},
+      {"nothing said",
+       {},
+       "the window system linuxfb has no screen to show the window on (it found none); give it a "
+       "device it can open, or unset QT_QPA_PLATFORM and run under a desktop session"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NoScreenLine(c.messages, QStringLiteral("linuxfb")).toStdString(), c.line);
   }
 }
 

@@ -76,6 +76,15 @@ def run_tool(*command):
     return result.stdout
 
 
+def in_c_locale(environment):
+    """Sets the C locale in a program's environment (a dict). The controls are
+    found by their names, which the C locale keeps as they are; a test that
+    runs the program in a language passes its LANG on top."""
+    for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        environment.pop(variable, None)
+    environment["LANG"] = "C.UTF-8"
+
+
 def window_geometry(window):
     """xwininfo's view of an X window: absolute x, y, width, height and map
     state, as a dict."""
@@ -122,6 +131,17 @@ def key_up(keycode):
         display.send_key(keycode, False)
 
 
+def press_with_control(keysym_name):
+    """A stroke of the key that carries keysym_name with Control held down
+    around it (Ctrl+C, Ctrl+V), by real key events."""
+    control = keycode_of("Control_L")
+    key_down(control)
+    try:
+        press_key(keycode_of(keysym_name))
+    finally:
+        key_up(control)
+
+
 def keycode_of(keysym_name):
     """The X keycode that carries a keysym (e.g. "Escape", "KP_7") in the
     server's current keyboard map."""
@@ -160,6 +180,7 @@ class Calculator:
             environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         else:
             environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        in_c_locale(environment)
         environment.update(self.environment)
         with xlib.Display() as display:
             display.watch_maps()

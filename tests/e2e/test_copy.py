@@ -12,7 +12,7 @@ import time
 import unittest
 
 import harness
-from harness import CalculatorTestCase, key_down, key_up, keycode_of, press_key, wait_until
+from harness import CalculatorTestCase, keycode_of, wait_until
 
 
 def clipboard():
@@ -24,12 +24,7 @@ def clipboard():
 
 def ctrl_c():
     """Ctrl+C by real key events: Control held down around a stroke of C."""
-    control = keycode_of("Control_L")
-    key_down(control)
-    try:
-        press_key(keycode_of("c"))
-    finally:
-        key_up(control)
+    harness.press_with_control("c")
 
 
 class CopyTest(CalculatorTestCase):

@@ -14,8 +14,8 @@ import unittest
 import pyatspi
 
 import harness
-from controls import BASE_KEYS, DISABLED_IN, PAGE_0, PAGE_1
-from harness import CalculatorTestCase
+from controls import BASE_KEYS, DISABLED_IN, NAMES, PAGE_0, PAGE_1, name_in
+from harness import Calculator, CalculatorTestCase
 from test_desktop_hidpi import settled_capture
 
 EDIT_BOXES = ("编辑框1", "编辑框2", "编辑框3", "编辑框4")
@@ -36,6 +36,76 @@ CONTAINERS = {"分组框1": ("panel", "grouping", "filler"), "选择夹1": ("pan
 
 def states_of(accessible):
     return {pyatspi.stateToString(state) for state in accessible.getState().getStates()}
+
+
+# What a refused base switch writes in the caption, per language.
+REFUSED = {
+    "en_US.UTF-8": "Cannot convert: number has a decimal point",
+    "de_DE.UTF-8": "Zahl mit Dezimalpunkt nicht umrechenbar",
+    "zh_CN.UTF-8": "存在小数点",
+    "C": "存在小数点",
+}
+CONTROL_NAMES = set(ROLES) | set(CONTAINERS)
+
+
+def has_chinese(text):
+    return any("\u3400" <= character <= "\u9fff" for character in text)
+
+
+def walk(calculator):
+    """Every named accessible of the window, as (name, role, states,
+    interfaces), in tree order."""
+    found = []
+    pending = [calculator._frame()]
+    while pending:
+        node = pending.pop(0)
+        pending.extend(child for child in node if child is not None)
+        if node.name and node.getRole() != pyatspi.ROLE_FRAME:
+            found.append((node.name, node.getRoleName(), states_of(node), set(node.get_interfaces())))
+    return found
+
+
+class LanguagesTest(unittest.TestCase):
+    """The same window in each language: every control named as that language
+    names it (in Chinese and C by its control name), the read-only boxes as
+    read-only text, and the refusal caption in that language."""
+
+    def start(self, lang):
+        calculator = Calculator(environment={"LANG": lang})
+        self.addCleanup(calculator.kill)
+        return calculator.start()
+
+    def test_names_roles_and_the_refusal_caption_in_each_language(self):
+        for lang, refused in REFUSED.items():
+            with self.subTest(lang=lang):
+                calculator = self.start(lang)
+                expected = sorted(name_in(lang, control) for control in CONTROL_NAMES)
+                seen = walk(calculator)
+                names = sorted(name for name, _, _, _ in seen if name != "Quorvix")
+                self.assertEqual(names, expected)
+                if lang in NAMES:
+                    for name, role, _, _ in seen:
+                        self.assertNotIn(name, CONTROL_NAMES, f"a control identifier as a {role}'s name")
+                        self.assertFalse(has_chinese(name), f"a Chinese name: {name!r} ({role})")
+                for control, role in ROLES.items():
+                    self.assertEqual(calculator.control(name_in(lang, control)).getRoleName(), role,
+                                     control)
+                for box in EDIT_BOXES:
+                    accessible = calculator.control(name_in(lang, box))
+                    states = states_of(accessible)
+                    read_only = box in READ_ONLY_BOXES
+                    self.assertEqual("read only" in states, read_only, f"{box}: {sorted(states)}")
+                    self.assertEqual("editable" in states, not read_only, f"{box}: {sorted(states)}")
+                    self.assertEqual("EditableText" in accessible.get_interfaces(), not read_only, box)
+                calculator.click(name_in(lang, "小数点"))
+                calculator.wait_for_text(name_in(lang, "编辑框1"), "0.")
+                calculator.click(name_in(lang, "按钮20"))
+                calculator.click(name_in(lang, "二进制"))
+                calculator.wait_for_caption(refused)
+                # Read back where it is, the disabled key of the current base
+                # is unavailable.
+                self.assertFalse(calculator.is_sensitive(name_in(lang, "十进制")))
+                self.assertEqual(calculator.close_by_escape(), 0)
 
 
 class AccessibilityTest(CalculatorTestCase):

@@ -3,15 +3,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Tooltips and accessible descriptions as assistive technology sees them, in
-the language of the user's locale: English under LANG=en_US.UTF-8, Chinese
-under LANG=zh_CN.UTF-8 and wherever no translation fits. The accessible
-names, by which tools find the controls, stay the same in every language
-(the captions are checked by the widget tests)."""
+the language of the user's locale: English under LANG=en_US.UTF-8 and
+wherever no translation fits (it_IT), German under de_DE, Chinese under
+zh_CN and C. Each control is found by the name it has in that language (in
+Chinese and C its control name; the names are checked by
+test_desktop_accessibility)."""
 
 import time
 import unittest
 
+import pyatspi
+
 import harness
+from controls import name_in
 from harness import Calculator, wait_until
 
 # A few controls and what they say in each language: (tooltip, description).
@@ -33,9 +37,19 @@ HELP = {
         "数字7": ("数字 7", "在显示的数后加上 7"),
     },
 }
-HELP["fr_FR.UTF-8"] = HELP["zh_CN.UTF-8"]
+HELP["de_DE.UTF-8"] = {
+    "二进制": ("Binär (Basis 2)", "Zeigt die Zahl zur Basis 2; nur die Ziffern 0 und 1 sind verfügbar"),
+    "按钮19": ("Vorige Seite", "Zeigt die Seite mit den Buchstaben und den Basistasten"),
+    "按钮20": ("Nächste Seite", "Zeigt die Seite mit den Buchstaben und den Basistasten"),
+    "清空": ("Löschen", "Verwirft die erste Zahl und die anstehende Rechenart und zeigt 0"),
+    "编辑框1": ("Anzeige", "Die eingegebene Zahl oder das letzte Ergebnis"),
+    "数字7": ("Ziffer 7", "Hängt 7 an die angezeigte Zahl an"),
+}
+# No translation: English. C keeps the texts' own Chinese.
+HELP["it_IT.UTF-8"] = HELP["en_US.UTF-8"]
+HELP["C"] = HELP["zh_CN.UTF-8"]
 
-HOVERED = ("数字7", "清空", "按钮20")
+HOVERED = ("数字7", "清空", "按钮20")  # 按钮20 is the right-hand strip of page 0
 
 
 class HelpTest(unittest.TestCase):
@@ -55,9 +69,23 @@ class HelpTest(unittest.TestCase):
                 return child.name
         return None
 
+    def rightmost(self, calculator, name):
+        """The extents of the right-most shown control named name: the two
+        strips of a page share their name, as both show the other page."""
+        found = []
+        pending = [calculator._application]
+        while pending:
+            node = pending.pop(0)
+            pending.extend(child for child in node if child is not None)
+            if node.name == name and node.getState().contains(pyatspi.STATE_SHOWING):
+                box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                found.append((box.x, box.y, box.width, box.height))
+        return max(found)
+
     def hover(self, calculator, name):
-        """Rests the pointer on a control, with a small move there as a hand makes."""
-        x, y, width, height = calculator.extents(name)
+        """Rests the pointer on a control (the right-hand one of two with the
+        name), with a small move there as a hand makes."""
+        x, y, width, height = self.rightmost(calculator, name)
         for dx in (0, 2):
             harness.run_tool("xdotool", "mousemove", str(x + width // 2 + dx), str(y + height // 2))
             time.sleep(0.1)
@@ -66,18 +94,18 @@ class HelpTest(unittest.TestCase):
         for lang, help_texts in HELP.items():
             with self.subTest(lang=lang):
                 calculator = self.start(lang)
-                for name, (_, description) in help_texts.items():
-                    self.assertEqual(calculator.description(name), description, name)
-                    # The name stays the control's own: this lookup found it.
-                    self.assertEqual(calculator.control(name).name, name)
+                for control, (_, description) in help_texts.items():
+                    name = name_in(lang, control)
+                    self.assertEqual(calculator.description(name), description, control)
                 calculator.focus()
-                for name in HOVERED:
+                for control in HOVERED:
+                    name = name_in(lang, control)
                     if not calculator.is_showing(name):
                         continue
                     self.hover(calculator, name)
-                    expected = help_texts[name][0]
+                    expected = help_texts[control][0]
                     wait_until(lambda: self.tool_tip_shown(calculator) == expected,
-                               f"the tooltip {expected!r} over {name} under {lang} "
+                               f"the tooltip {expected!r} over {control} under {lang} "
                                f"(shown: {self.tool_tip_shown(calculator)!r})")
                 calculator.wait_for_caption("Quorvix")
                 self.assertEqual(calculator.close_by_escape(), 0)

@@ -19,9 +19,10 @@ import pyatspi
 import harness
 from harness import CLIENT_HEIGHT, CLIENT_WIDTH, CalculatorTestCase
 
-STORM_CLICKS = 3000
+# Far past the sixteen waits that may nest, so that most clicks are held back.
+STORM_CLICKS = 300
 # Each held click still runs its whole wait of 100 ms; waits that nest overlap.
-STORM_TIMEOUT = 150.0
+STORM_TIMEOUT = 60.0
 
 
 def picture(window, path):
@@ -72,10 +73,13 @@ class ClickStormTest(CalculatorTestCase):
 
     def test_every_click_of_a_storm_on_backspace_runs_and_the_calculator_goes_on(self):
         calculator = self.calculator
-        # One character more than clicks, written through the accessibility
-        # interface: the display shows whether each click ran once.
-        calculator.control("编辑框1").queryEditableText().setTextContents("7" * (STORM_CLICKS + 1))
-        calculator.wait_for_text("编辑框1", "7" * (STORM_CLICKS + 1))
+        # One character more than clicks, so that the display shows whether
+        # each click ran once. The display is read-only to assistive
+        # technology too: a storm on 数字7 fills it, 100 ms a digit.
+        x, y, width, height = calculator.extents("数字7")
+        harness.run_tool("xdotool", "mousemove", str(x + width // 2), str(y + height // 2),
+                         "click", "--repeat", str(STORM_CLICKS + 1), "--delay", "0", "1")
+        calculator.wait_for_text("编辑框1", "7" * (STORM_CLICKS + 1), timeout=STORM_CLICKS * 0.1 + 30)
         x, y, width, height = calculator.extents("退格")
         started = time.monotonic()
         harness.run_tool("xdotool", "mousemove", str(x + width // 2), str(y + height // 2),

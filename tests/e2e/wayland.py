@@ -116,6 +116,7 @@ class WaylandCalculator(harness.Calculator):
         environment = dict(os.environ)
         environment["QT_QPA_PLATFORM"] = "wayland"
         environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        harness.in_c_locale(environment)
         environment.update(self.environment)
         self.started_at = time.monotonic()
         self.process = subprocess.Popen([self.binary, *self.arguments], env=environment,

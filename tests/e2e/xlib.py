@@ -107,6 +107,8 @@ _xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int
 _x11.XSendEvent.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_long,
                             ctypes.POINTER(_XEvent)]
 _x11.XFree.argtypes = [ctypes.c_void_p]
+_x11.XGrabServer.argtypes = [ctypes.c_void_p]
+_x11.XUngrabServer.argtypes = [ctypes.c_void_p]
 _x11.XQueryTree.argtypes = [
     ctypes.c_void_p, Window, ctypes.POINTER(Window), ctypes.POINTER(Window),
     ctypes.POINTER(ctypes.POINTER(Window)), ctypes.POINTER(ctypes.c_uint)]
@@ -180,6 +182,16 @@ class Display:
         event.xclient.data[0] = _x11.XInternAtom(self._display, b"WM_DELETE_WINDOW", 0)
         event.xclient.data[1] = CURRENT_TIME
         _x11.XSendEvent(self._display, window, 0, 0, ctypes.byref(event))
+        _x11.XSync(self._display, 0)
+
+    def grab_server(self):
+        """Holds the server for this connection alone: no other client's
+        request is handled until ungrab_server or this connection closes."""
+        _x11.XGrabServer(self._display)
+        _x11.XSync(self._display, 0)
+
+    def ungrab_server(self):
+        _x11.XUngrabServer(self._display)
         _x11.XSync(self._display, 0)
 
     def watch_maps(self):

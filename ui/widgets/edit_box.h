@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QLineEdit>
+#include <QRect>
 #include <array>
 
 #include "ui/tables/layout_table.h"
@@ -33,6 +34,16 @@ class EditBox final : public QLineEdit {
   // edge, never scrolled. Qt's inner margins and its scrolling to keep the
   // cursor in view would cut the sign in half.
   void ShowWholeText() { whole_text_ = true; }
+
+  // The rectangle of the character at offset in the text, in the box's
+  // coordinates; an empty rectangle for an offset outside the text.
+  QRect CharacterRect(int offset) const;
+
+  // On the accessibility bus a read-only box is read-only text: no editable
+  // state and no editable-text interface (Qt's own line edit reports both
+  // for every box); a box the user types into stays editable text. Installed
+  // once for the application.
+  static void InstallAccessibility();
 
   // Hides or shows the selection by its colours, in every colour group.
   void ShowSelection(bool shown);

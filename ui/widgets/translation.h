@@ -11,9 +11,10 @@ class QTranslator;
 namespace quorvix::ui {
 
 // Installs the translation of the first of the user's languages (QLocale's UI
-// languages: LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that is Chinese or has one.
-// Gives the translator, owned by the QCoreApplication, or nullptr when the
-// texts stay Chinese: for a Chinese user, and when no language fits.
+// languages: LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that is Chinese, C or POSIX
+// or has one; English when none fits. Gives the translator, owned by the
+// QCoreApplication, or nullptr when the texts stay Chinese: for a Chinese
+// user and in the C and POSIX locales.
 QTranslator* InstallTranslation();
 
 }  // namespace quorvix::ui

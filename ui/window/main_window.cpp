@@ -16,14 +16,15 @@
 
 #include "core/gbk.h"
 #include "ui/widgets/control_help.h"
+#include "ui/widgets/control_names.h"
+#include "ui/window/copy_shortcut.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/font_styles.h"
 #include "ui/widgets/gbk_codec.h"
 #include "ui/widgets/key_button.h"
 #include "ui/widgets/operator_box.h"
-#include "ui/widgets/style_images.h"
-#include "ui/window/copy_shortcut.h"
 #include "ui/window/qt_form.h"
+#include "ui/widgets/style_images.h"
 #include "ui/window/window_icon.h"
 #include "ui/window/window_state_guard.h"
 
@@ -58,6 +59,7 @@ MainWindow::MainWindow()
       keys_(no_keys_.get()) {
   RegisterResources();
   OperatorBox::InstallAccessibility();
+  EditBox::InstallAccessibility();
   setWindowTitle(FromGbk(core::kWindowCaption));
   setFixedSize(kClientWidth, kClientHeight);
   QPalette palette = this->palette();
@@ -125,9 +127,8 @@ void MainWindow::Create(const LayoutRecord& record) {
 void MainWindow::Place(const LayoutRecord& record) {
   QWidget* widget = Widget(record.control);
   if (widget == nullptr) return;
-  const QString name = FromUtf8(core::ControlName(record.control));
-  widget->setObjectName(name);
-  widget->setAccessibleName(name);
+  widget->setObjectName(FromUtf8(core::ControlName(record.control)));
+  widget->setAccessibleName(AccessibleName(record.control));
   ApplyControlHelp(record.control, *widget);
   if (record.parent) {
     widget->setParent(Widget(*record.parent));
@@ -140,7 +141,7 @@ void MainWindow::Place(const LayoutRecord& record) {
 
   switch (record.kind) {
     case Kind::kPushButton:
-      static_cast<QPushButton*>(widget)->setText(FromUtf8(record.caption));
+      static_cast<QPushButton*>(widget)->setText(ShownCaption(FromUtf8(record.caption)));
       break;
     case Kind::kEditBox:
       static_cast<EditBox*>(widget)->SetUp(record);

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/widgets/control_names.h"
 #include "ui/widgets/gbk_codec.h"
 #include "ui/window/waits.h"
 
@@ -59,10 +60,17 @@ void QtForm::SetSelectedIndex(int32_t index) {
       ->setCurrentIndex(std::clamp(index, -1, kLastItem));
 }
 
-text::Text QtForm::Caption() const { return ToGbk(widgets_.Window().windowTitle()); }
+text::Text QtForm::Caption() const {
+  const QString shown = widgets_.Window().windowTitle();
+  // What was written, as long as the window still shows it.
+  if (written_caption_ && shown == shown_caption_) return *written_caption_;
+  return ToGbk(shown);
+}
 
 void QtForm::SetCaption(std::string_view caption) {
-  widgets_.Window().setWindowTitle(FromGbk(caption));
+  written_caption_ = text::Text(caption);
+  shown_caption_ = ShownCaption(FromGbk(caption));
+  widgets_.Window().setWindowTitle(shown_caption_);
 }
 
 void QtForm::Delay(int32_t milliseconds) { ui::Delay(milliseconds); }

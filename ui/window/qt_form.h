@@ -7,7 +7,9 @@
 // Unicode, and the two waits of the user-interface thread.
 #pragma once
 
+#include <QString>
 #include <array>
+#include <optional>
 
 #include "core/form.h"
 #include "ui/window/control_widgets.h"
@@ -31,6 +33,8 @@ class QtForm final : public core::Form {
   void SetCurrentPage(int32_t page) override;
   int32_t SelectedIndex() const override;
   void SetSelectedIndex(int32_t index) override;
+  // The caption is shown in the user's language where it is words (see
+  // ShownCaption); reading gives back the text written, not its translation.
   text::Text Caption() const override;
   void SetCaption(std::string_view caption) override;
   void Delay(int32_t milliseconds) override;
@@ -40,6 +44,8 @@ class QtForm final : public core::Form {
   ControlWidgets& widgets_;
   WaitNesting& waits_;
   std::array<bool, core::kControlCount> flag_only_disabled_{};
+  std::optional<text::Text> written_caption_;  // the last caption written
+  QString shown_caption_;                      // and what the window showed for it
 };
 
 }  // namespace quorvix::ui

@@ -7,13 +7,17 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/control.h"
 #include "ui/window/main_window.h"
+#include "ui/widgets/translation.h"
 
 namespace quorvix::testing {
 
@@ -48,5 +52,28 @@ inline bool ProcessEventsUntil(const std::function<bool()>& done, int millisecon
   }
   return done();
 }
+
+// Runs with the default locale set to name and the translation the program
+// picks for it; both are undone at the end of the scope.
+class WithLocale {
+ public:
+  explicit WithLocale(const char* name) : previous_(QLocale()) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+    translator_.reset(ui::InstallTranslation());
+  }
+  ~WithLocale() {
+    translator_.reset();  // uninstalls it
+    QLocale::setDefault(previous_);
+  }
+  WithLocale(const WithLocale&) = delete;
+  WithLocale& operator=(const WithLocale&) = delete;
+  // The installed translation, or nullptr when the texts stay Chinese.
+  const QTranslator* translator() const { return translator_.get(); }
+  bool Translated() const { return translator_ != nullptr; }
+
+ private:
+  QLocale previous_;
+  std::unique_ptr<QTranslator> translator_;
+};
 
 }  // namespace quorvix::testing

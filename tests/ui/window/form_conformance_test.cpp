@@ -38,6 +38,7 @@ class MemoryFormSubject {
   static constexpr bool kHasWidgets = false;
   void ExpectPageLayout(int32_t) {}
   void ExpectDisplayShows(const QString&) {}
+  void ExpectCaptionShows(const QString&) {}
   void Click(Control) {}
   void FocusSomething() {}
   void ExpectFocusKept() {}
@@ -73,6 +74,7 @@ class QtFormSubject {
   void ExpectDisplayShows(const QString& unicode) {
     EXPECT_EQ(Find<QLineEdit>(window_, Control::编辑框1)->text(), unicode);
   }
+  void ExpectCaptionShows(const QString& unicode) { EXPECT_EQ(window_.windowTitle(), unicode); }
   void Click(Control key) { QTest::mouseClick(Find<QPushButton>(window_, key), Qt::LeftButton); }
   void FocusSomething() {
     window_.activateWindow();
@@ -175,6 +177,31 @@ TYPED_TEST(FormConformanceTest, TextReadIsACopy) {
   this->form().SetCaption(core::kPointPresent);
   EXPECT_EQ(caption, "Quorvix");
   EXPECT_EQ(this->form().Caption(), core::kPointPresent);
+}
+
+// The window may show a caption in the user's language; the form still reads
+// back the bytes written.
+TYPED_TEST(FormConformanceTest, CaptionReadsBackAsWrittenInAnyLanguage) {
+  struct Case {
+    const char* locale;
+    std::string written;
+    const char* shown;  // UTF-8
+  };
+  const Case cases[] = {
+      {"zh_CN", std::string(core::kPointPresent), "存在小数点"},
+      {"C", std::string(core::kPointPresent), "存在小数点"},
+      {"en_US", std::string(core::kPointPresent), "Cannot convert: number has a decimal point"},
+      {"de_DE", std::string(core::kPointPresent), "Zahl mit Dezimalpunkt nicht umrechenbar"},
+      {"en_US", std::string(core::kWindowCaption), "Quorvix"},
+      {"en_US", "\xCE\xE2 1.5", "吴 1.5"},  // no word of the window: shown as it is
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + ": " + c.shown);
+    const testing::WithLocale language(c.locale);
+    this->form().SetCaption(c.written);
+    EXPECT_EQ(std::string_view(this->form().Caption()), c.written);
+    this->subject_.ExpectCaptionShows(QString::fromUtf8(c.shown));
+  }
 }
 
 TYPED_TEST(FormConformanceTest, GbkTextsReadBackByteForByte) {

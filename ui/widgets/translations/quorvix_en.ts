@@ -2,6 +2,188 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>AccessibleName</name>
+    <message>
+        <source>八进制</source>
+        <translation>Octal</translation>
+    </message>
+    <message>
+        <source>编辑框4</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>编辑框3</source>
+        <translation>Current base</translation>
+    </message>
+    <message>
+        <source>编辑框2</source>
+        <translation>First number</translation>
+    </message>
+    <message>
+        <source>编辑框1</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>分组框1</source>
+        <translation>Display area</translation>
+    </message>
+    <message>
+        <source>十六进制</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>十进制</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>二进制</source>
+        <translation>Binary</translation>
+    </message>
+    <message>
+        <source>字母C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>字母B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>字母A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>字母F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>字母E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>字母D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>组合框1</source>
+        <translation>Pending operation</translation>
+    </message>
+    <message>
+        <source>按钮22</source>
+        <translation>Digits and operators</translation>
+    </message>
+    <message>
+        <source>按钮21</source>
+        <translation>Digits and operators</translation>
+    </message>
+    <message>
+        <source>按钮20</source>
+        <translation>Letters and bases</translation>
+    </message>
+    <message>
+        <source>按钮19</source>
+        <translation>Letters and bases</translation>
+    </message>
+    <message>
+        <source>退格</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>等号</source>
+        <translation>Equals</translation>
+    </message>
+    <message>
+        <source>除号</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <source>乘号</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>减号</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>加号</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>小数点</source>
+        <translation>Decimal point</translation>
+    </message>
+    <message>
+        <source>数字0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>数字9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>数字8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>数字7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>数字6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>数字5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>数字4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>数字3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>数字2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>数字1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>选择夹1</source>
+        <translation>Keys</translation>
+    </message>
+</context>
+<context>
+    <name>Caption</name>
+    <message>
+        <source>二进制</source>
+        <translation>BIN</translation>
+    </message>
+    <message>
+        <source>八进制</source>
+        <translation>OCT</translation>
+    </message>
+    <message>
+        <source>十进制</source>
+        <translation>DEC</translation>
+    </message>
+    <message>
+        <source>十六进制</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>存在小数点</source>
+        <translation>Cannot convert: number has a decimal point</translation>
+    </message>
+</context>
+<context>
     <name>ControlHelp</name>
     <message>
         <source>八进制（基数 8）</source>

@@ -1,0 +1,469 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="zh_CN">
+<context>
+    <name>AccessibleName</name>
+    <message>
+        <source>八进制</source>
+        <translation>Octal</translation>
+    </message>
+    <message>
+        <source>编辑框4</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>编辑框3</source>
+        <translation>Base atual</translation>
+    </message>
+    <message>
+        <source>编辑框2</source>
+        <translation>Primeiro número</translation>
+    </message>
+    <message>
+        <source>编辑框1</source>
+        <translation>Visor</translation>
+    </message>
+    <message>
+        <source>分组框1</source>
+        <translation>Área do visor</translation>
+    </message>
+    <message>
+        <source>十六进制</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>十进制</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>二进制</source>
+        <translation>Binário</translation>
+    </message>
+    <message>
+        <source>字母C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>字母B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>字母A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>字母F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>字母E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>字母D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>组合框1</source>
+        <translation>Operação pendente</translation>
+    </message>
+    <message>
+        <source>按钮22</source>
+        <translation>Dígitos e operadores</translation>
+    </message>
+    <message>
+        <source>按钮21</source>
+        <translation>Dígitos e operadores</translation>
+    </message>
+    <message>
+        <source>按钮20</source>
+        <translation>Letras e bases</translation>
+    </message>
+    <message>
+        <source>按钮19</source>
+        <translation>Letras e bases</translation>
+    </message>
+    <message>
+        <source>退格</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>等号</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>除号</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>乘号</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>减号</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>加号</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>小数点</source>
+        <translation>Ponto decimal</translation>
+    </message>
+    <message>
+        <source>数字0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>数字9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>数字8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>数字7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>数字6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>数字5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>数字4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>数字3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>数字2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>数字1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>选择夹1</source>
+        <translation>Teclas</translation>
+    </message>
+</context>
+<context>
+    <name>Caption</name>
+    <message>
+        <source>二进制</source>
+        <translation>BIN</translation>
+    </message>
+    <message>
+        <source>八进制</source>
+        <translation>OCT</translation>
+    </message>
+    <message>
+        <source>十进制</source>
+        <translation>DEC</translation>
+    </message>
+    <message>
+        <source>十六进制</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>存在小数点</source>
+        <translation>Não é possível converter: há ponto decimal</translation>
+    </message>
+</context>
+<context>
+    <name>ControlHelp</name>
+    <message>
+        <source>八进制（基数 8）</source>
+        <translation>Octal (base 8)</translation>
+    </message>
+    <message>
+        <source>把显示的数换成八进制；数字 0 到 7 可用</source>
+        <translation>Mostra o número na base 8; os dígitos de 0 a 7 podem ser usados</translation>
+    </message>
+    <message>
+        <source>运算符</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>待算运算的符号</source>
+        <translation>O sinal da operação pendente</translation>
+    </message>
+    <message>
+        <source>当前进制</source>
+        <translation>Base atual</translation>
+    </message>
+    <message>
+        <source>当前的进制：2、8、10 或 16</source>
+        <translation>A base atual: 2, 8, 10 ou 16</translation>
+    </message>
+    <message>
+        <source>第一个数</source>
+        <translation>Primeiro número</translation>
+    </message>
+    <message>
+        <source>待算运算的第一个数，或换进制之前显示的数</source>
+        <translation>O primeiro número da operação pendente, ou o número mostrado antes da última mudança de base</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Visor</translation>
+    </message>
+    <message>
+        <source>正在输入的数或上次的结果</source>
+        <translation>O número sendo digitado ou o último resultado</translation>
+    </message>
+    <message>
+        <source>十六进制（基数 16）</source>
+        <translation>Hexadecimal (base 16)</translation>
+    </message>
+    <message>
+        <source>把显示的数换成十六进制；字母 A 到 F 也作数字</source>
+        <translation>Mostra o número na base 16; as letras de A a F também servem de dígitos</translation>
+    </message>
+    <message>
+        <source>十进制（基数 10）</source>
+        <translation>Decimal (base 10)</translation>
+    </message>
+    <message>
+        <source>把显示的数换成十进制，唯一可用小数点的进制</source>
+        <translation>Mostra o número na base 10, a única base com ponto decimal</translation>
+    </message>
+    <message>
+        <source>二进制（基数 2）</source>
+        <translation>Binário (base 2)</translation>
+    </message>
+    <message>
+        <source>把显示的数换成二进制；只有数字 0 和 1 可用</source>
+        <translation>Mostra o número na base 2; só os dígitos 0 e 1 podem ser usados</translation>
+    </message>
+    <message>
+        <source>十六进制数字 C（十二）</source>
+        <translation>Dígito hexadecimal C (doze)</translation>
+    </message>
+    <message>
+        <source>在显示的数后加上 C</source>
+        <translation>Acrescenta C ao número mostrado</translation>
+    </message>
+    <message>
+        <source>十六进制数字 B（十一）</source>
+        <translation>Dígito hexadecimal B (onze)</translation>
+    </message>
+    <message>
+        <source>在显示的数后加上 B</source>
+        <translation>Acrescenta B ao número mostrado</translation>
+    </message>
+    <message>
+        <source>十六进制数字 A（十）</source>
+        <translation>Dígito hexadecimal A (dez)</translation>
+    </message>
+    <message>
+        <source>在显示的数后加上 A</source>
+        <translation>Acrescenta A ao número mostrado</translation>
+    </message>
+    <message>
+        <source>十六进制数字 F（十五）</source>
+        <translation>Dígito hexadecimal F (quinze)</translation>
+    </message>
+    <message>
+        <source>在显示的数后加上 F</source>
+        <translation>Acrescenta F ao número mostrado</translation>
+    </message>
+    <message>
+        <source>十六进制数字 E（十四）</source>
+        <translation>Dígito hexadecimal E (catorze)</translation>
+    </message>
+    <message>
+        <source>在显示的数后加上 E</source>
+        <translation>Acrescenta E ao número mostrado</translation>
+    </message>
+    <message>
+        <source>十六进制数字 D（十三）</source>
+        <translation>Dígito hexadecimal D (treze)</translation>
+    </message>
+    <message>
+        <source>在显示的数后加上 D</source>
+        <translation>Acrescenta D ao número mostrado</translation>
+    </message>
+    <message>
+        <source>待算的运算</source>
+        <translation>Operação pendente</translation>
+    </message>
+    <message>
+        <source>按等号时要算的运算</source>
+        <translation>A operação que a tecla igual calcula</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Próxima página</translation>
+    </message>
+    <message>
+        <source>显示数字和运算符的那一页</source>
+        <translation>Mostra a página dos dígitos e dos operadores</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>显示字母和进制键的那一页</source>
+        <translation>Mostra a página das letras e das teclas de base</translation>
+    </message>
+    <message>
+        <source>退格</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>删去显示的数的最后一个字符</source>
+        <translation>Apaga o último caractere do número mostrado</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>忘掉第一个数和待算的运算，显示 0</source>
+        <translation>Esquece o primeiro número e a operação pendente, e mostra 0</translation>
+    </message>
+    <message>
+        <source>等于</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>以显示的数为第二个数算出待算的运算</source>
+        <translation>Calcula a operação pendente com o número mostrado como segundo número</translation>
+    </message>
+    <message>
+        <source>除</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>以显示的数为被除数，等着除数</source>
+        <translation>Toma o número mostrado como dividendo e aguarda o divisor</translation>
+    </message>
+    <message>
+        <source>乘</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>以显示的数为第一个因数，等着第二个</source>
+        <translation>Toma o número mostrado como primeiro fator e aguarda o segundo</translation>
+    </message>
+    <message>
+        <source>减</source>
+        <translation>Subtrair</translation>
+    </message>
+    <message>
+        <source>以显示的数为被减数，等着减数</source>
+        <translation>Toma o número mostrado como minuendo e aguarda o subtraendo</translation>
+    </message>
+    <message>
+        <source>加</source>
+        <translation>Somar</translation>
+    </message>
+    <message>
+        <source>以显示的数为第一个加数，等着第二个</source>
+        <translation>Toma o número mostrado como primeira parcela e aguarda a segunda</translation>
+    </message>
+    <message>
+        <source>小数点</source>
+        <translation>Ponto decimal</translation>
+    </message>
+    <message>
+        <source>在显示的数后加上小数点，每个数只加一次</source>
+        <translation>Acrescenta um ponto decimal ao número mostrado, uma vez por número</translation>
+    </message>
+    <message>
+        <source>数字 0</source>
+        <translation>Dígito 0</translation>
+    </message>
+    <message>
+        <source>在显示的数后加上 0</source>
+        <translation>Acrescenta 0 ao número mostrado</translation>
+    </message>
+    <message>
+        <source>数字 9</source>
+        <translation>Dígito 9</translation>
+    </message>
+    <message>
+        <source>在显示的数后加上 9</source>
+        <translation>Acrescenta 9 ao número mostrado</translation>
+    </message>
+    <message>
+        <source>数字 8</source>
+        <translation>Dígito 8</translation>
+    </message>
+    <message>
+        <source>在显示的数后加上 8</source>
+        <translation>Acrescenta 8 ao número mostrado</translation>
+    </message>
+    <message>
+        <source>数字 7</source>
+        <translation>Dígito 7</translation>
+    </message>
+    <message>
+        <source>在显示的数后加上 7</source>
+        <translation>Acrescenta 7 ao número mostrado</translation>
+    </message>
+    <message>
+        <source>数字 6</source>
+        <translation>Dígito 6</translation>
+    </message>
+    <message>
+        <source>在显示的数后加上 6</source>
+        <translation>Acrescenta 6 ao número mostrado</translation>
+    </message>
+    <message>
+        <source>数字 5</source>
+        <translation>Dígito 5</translation>
+    </message>
+    <message>
+        <source>在显示的数后加上 5</source>
+        <translation>Acrescenta 5 ao número mostrado</translation>
+    </message>
+    <message>
+        <source>数字 4</source>
+        <translation>Dígito 4</translation>
+    </message>
+    <message>
+        <source>在显示的数后加上 4</source>
+        <translation>Acrescenta 4 ao número mostrado</translation>
+    </message>
+    <message>
+        <source>数字 3</source>
+        <translation>Dígito 3</translation>
+    </message>
+    <message>
+        <source>在显示的数后加上 3</source>
+        <translation>Acrescenta 3 ao número mostrado</translation>
+    </message>
+    <message>
+        <source>数字 2</source>
+        <translation>Dígito 2</translation>
+    </message>
+    <message>
+        <source>在显示的数后加上 2</source>
+        <translation>Acrescenta 2 ao número mostrado</translation>
+    </message>
+    <message>
+        <source>数字 1</source>
+        <translation>Dígito 1</translation>
+    </message>
+    <message>
+        <source>在显示的数后加上 1</source>
+        <translation>Acrescenta 1 ao número mostrado</translation>
+    </message>
+</context>
+</TS>
