@@ -43,7 +43,7 @@ std::string PageLayoutFindings(const ui::MainWindow& window) {
   return findings;
 }
 
-TEST(WindowSoak, RandomEventsKeepEveryRuleOnTheWindow) {
+TEST(WindowSoakTest, RandomEventsKeepEveryRuleOnTheWindow) {
   const SoakSettings settings =
       SoakSettingsFromEnvironment("QUORVIX_WINDOW_SOAK_EVENTS", kDefaultSeed, kDefaultEvents);
   ui::MainWindow window;

@@ -74,7 +74,7 @@ class Calculator {
   MainWindow window_;
 };
 
-TEST(ArithmeticWindow, Computations) {
+TEST(ArithmeticWindowTest, Computations) {
   struct Case {
     const char* name;
     std::vector<Control> keys;
@@ -124,7 +124,7 @@ TEST(ArithmeticWindow, Computations) {
 
 // After each switch exactly the keys of the new base are enabled, on the
 // buttons themselves.
-TEST(ArithmeticWindow, KeyStatesPerBase) {
+TEST(ArithmeticWindowTest, KeyStatesPerBase) {
   struct Case {
     Control base_key;
     const char* stored_base;
@@ -161,7 +161,7 @@ TEST(ArithmeticWindow, KeyStatesPerBase) {
 
 // A display with a point is refused with the message in the caption, and the
 // next completed switch brings the caption back.
-TEST(ArithmeticWindow, RefusedSwitchShowsTheMessage) {
+TEST(ArithmeticWindowTest, RefusedSwitchShowsTheMessage) {
   Calculator calculator;
   calculator.Click({数字1, 小数点, 数字5, 加号, 数字2, 小数点, 数字5});
   calculator.Click(十六进制);
