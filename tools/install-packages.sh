@@ -14,7 +14,7 @@ run_packages=(cmake g++ make qt6-base-dev libxcb1-dev libfontconfig-dev qt6-qpa-
   qt6-l10n-tools qt6-wayland fonts-wqy-microhei scdoc)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-xkb-utils at-spi2-core python3-pyatspi dbus dbus-x11 imagemagick valgrind
-  desktop-file-utils dpkg-dev file lintian appstream man-db reuse xclip weston)
+  desktop-file-utils dpkg-dev file lintian appstream man-db reuse xclip weston openbox)
 bench_packages=(galculator x11-apps speedcrunch kcalc python3-xlib xvfb dbus pkg-config)
 
 wanted=()

@@ -19,6 +19,7 @@
 #include "ui/copy_shortcut.h"
 #include "ui/edit_box.h"
 #include "ui/font_styles.h"
+#include "ui/frame_fit.h"
 #include "ui/gbk_codec.h"
 #include "ui/heap.h"
 #include "ui/key_button.h"
@@ -232,14 +233,17 @@ void MainWindow::ShowPage(int32_t page) {
 void MainWindow::Run() {
   if (state_ != State::kStarting) return;
   // Placed by the program itself: there may be no window manager to do it.
+  // Before the map the frame is unknown; the outer size is the nominal one
+  // until the frame fitter knows better.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect whole = screen->geometry();
-    move(whole.x() + (whole.width() - kClientWidth) / 2,
-         whole.y() + (whole.height() - kClientHeight) / 2);
+    move(whole.x() + (whole.width() - kOuterWidth) / 2,
+         whole.y() + (whole.height() - kOuterHeight) / 2);
   }
   state_ = State::kRunning;
   ticks_.Arm();
   show();
+  FitClientToFrame(*this);
   FitEditBoxes();
   KeepWindowStateNormal(*this);
   // The icon draws nothing in the window, and the style's images are first

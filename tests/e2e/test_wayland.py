@@ -23,8 +23,13 @@ import unittest
 
 import harness
 import wayland
-from harness import CLIENT_HEIGHT, CLIENT_WIDTH, keycode_of, press_key, wait_until
+from harness import keycode_of, press_key, wait_until
 from wayland import DECORATION, WaylandCalculator
+
+# The client inside the decoration: 244 x 278 less the decoration would cut
+# the key pages off (they need 240 x 247), so the window grows to keep them
+# whole.
+CLIENT_WIDTH, CLIENT_HEIGHT = 240, 247
 
 # Qt's decoration: buttons 18 pixels square, centred in the title bar, the
 # close button 8 pixels from the right edge, then 5 pixels between buttons.
@@ -70,7 +75,7 @@ class HeadlessTest(WaylandTestCase):
         view = self.calculator.view
         self.assertEqual(view["title"], "Quorvix")
         x, y, width, height = view["frame"]
-        # The client paints its area opaque: exactly the fixed client size,
+        # The client paints its area opaque: exactly the fitted client size,
         # inside Qt's decoration.
         self.assertEqual(view["opaque"], (x + DECORATION[0], y + DECORATION[1],
                                           CLIENT_WIDTH, CLIENT_HEIGHT), view)

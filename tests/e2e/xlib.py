@@ -6,8 +6,9 @@
 
 Watching the root window for MapNotify lets a caller learn the moment a
 top-level window appears without polling; the window's _NET_WM_PID property
-tells whose window it is. There is no window manager on the test display, so
-top-level windows are direct children of the root.
+tells whose window it is. With no window manager on the test display
+top-level windows are direct children of the root; a window manager puts them
+into frames of its own.
 """
 
 import ctypes
@@ -214,8 +215,24 @@ class Display:
             found = self.next_mapped_window(deadline)
             if found is None:
                 return None
-            if self.window_pid(found[0]) == pid:
+            # A window manager maps its frame on the root, with the
+            # program's window inside.
+            window = self.window_of_pid_within(found[0], pid)
+            if window is not None:
+                return window, found[1]
+
+    def window_of_pid_within(self, window, pid, depth=3):
+        """window itself when its _NET_WM_PID is pid, else the first such
+        window among its descendants down to depth levels, else None."""
+        if self.window_pid(window) == pid:
+            return window
+        if depth == 0:
+            return None
+        for child in self.children(window):
+            found = self.window_of_pid_within(child, pid, depth - 1)
+            if found is not None:
                 return found
+        return None
 
     def window_pid(self, window):
         """The _NET_WM_PID of window, or None when it has none."""
@@ -239,11 +256,14 @@ class Display:
             _x11.XFree(data)
 
     def top_level_windows(self):
+        return self.children(self.root)
+
+    def children(self, window):
         root = Window()
         parent = Window()
         children = ctypes.POINTER(Window)()
         count = ctypes.c_uint()
-        if not _x11.XQueryTree(self._display, self.root, ctypes.byref(root), ctypes.byref(parent),
+        if not _x11.XQueryTree(self._display, window, ctypes.byref(root), ctypes.byref(parent),
                                ctypes.byref(children), ctypes.byref(count)):
             return []
         try:
