@@ -24,7 +24,7 @@ TEST(FrameFitTest, TheClientIsTheOuterSizeLessTheFrameButShowsThePagesWhole) {
   };
   const Case cases[] = {
       {"no frame", {0, 0, 0, 0}, {244, 278}},
-      {"openbox: 1-pixel border, 20-pixel caption", {1, 20, 1, 1}, {242, 256}},
+      {"openbox: 1-pixel border, 20-pixel caption", {1, 20, 1, 1}, {242, 257}},
       {"a frame that just fits", {2, 28, 2, 3}, {240, 247}},
       {"Qt's Wayland decoration: 3-pixel border, 30-pixel title", {3, 30, 3, 3}, {240, 247}},
       {"a thick frame: the outer size grows", {20, 60, 20, 20}, {240, 247}},
