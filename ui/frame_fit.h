@@ -26,12 +26,14 @@ inline constexpr int kPagesWholeHeight = 247;
 // the frame is thicker, the outer size grows). Negative margins count as 0.
 QSize ClientSizeWithin(const QMargins& frame);
 
-// Fixes window's size at ClientSizeWithin its frame from now on: at once
-// with the frame the window system already reports, and again whenever a
-// configure event brings other frame margins (a window manager may frame a
-// window only once it is mapped). Until the first frame is known the window
-// is centred on its screen by the outer size. Needs the native window (after
-// show()); the fitter lives as long as the window.
+// Fixes window's size at ClientSizeWithin its frame from now on. Call before
+// the window is first shown: under an X11 window manager that tells the frame
+// before the map, the window takes its size before its first paint; else it
+// does once shown, with the frame the platform reports then (Qt's Wayland
+// decoration), and again whenever a configure event brings other frame
+// margins (a window manager that frames the window only once it is mapped).
+// The first frame centres the framed window on its screen. The fitter lives
+// as long as the window.
 void FitClientToFrame(QWidget& window);
 
 }  // namespace quorvix::ui

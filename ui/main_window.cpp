@@ -233,8 +233,7 @@ void MainWindow::ShowPage(int32_t page) {
 void MainWindow::Run() {
   if (state_ != State::kStarting) return;
   // Placed by the program itself: there may be no window manager to do it.
-  // Before the map the frame is unknown; the outer size is the nominal one
-  // until the frame fitter knows better.
+  // The nominal outer size, until the frame fitter knows the frame.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect whole = screen->geometry();
     move(whole.x() + (whole.width() - kOuterWidth) / 2,
@@ -242,8 +241,8 @@ void MainWindow::Run() {
   }
   state_ = State::kRunning;
   ticks_.Arm();
-  show();
   FitClientToFrame(*this);
+  show();
   FitEditBoxes();
   KeepWindowStateNormal(*this);
   // The icon draws nothing in the window, and the style's images are first
