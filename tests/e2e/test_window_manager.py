@@ -9,9 +9,11 @@ controls keep their client positions."""
 
 import re
 import subprocess
+import time
 import unittest
 
 import harness
+import xlib
 from harness import CalculatorTestCase, run_tool, wait_until
 
 OUTER = (244, 278)
@@ -86,6 +88,27 @@ class FramedWindowTest(CalculatorTestCase):
                     self.assertEqual((w, h), (width, height), name)
                 self.assertLessEqual(x + w, geometry["x"] + geometry["width"], f"{name} cut off")
                 self.assertLessEqual(y + h, geometry["y"] + geometry["height"], f"{name} cut off")
+
+    def test_the_frame_keeps_its_size_from_the_map_on(self):
+        # openbox tells the frame before the map when asked: the window takes
+        # its fitted size before it is first shown, with no jump after.
+        self.calculator.kill()  # watched from its start instead
+        with xlib.Display() as display:
+            display.watch_maps()
+            self.calculator = calculator = self.start_calculator()
+            wait_until(self.fitted, "the client fitted to its frame")
+            changes = display.top_level_changes(until=time.monotonic() + 0.5)
+        with xlib.Display() as display:
+            frames = [window for kind, window, _ in changes
+                      if kind == "map" and display.window_of_pid_within(window, calculator.process.pid)]
+        self.assertEqual(len(frames), 1, changes)
+        mapped_at = changes.index(("map", frames[0], None))
+        sizes = [geometry[2:] for kind, window, geometry in changes[mapped_at:]
+                 if kind == "configure" and window == frames[0]]
+        before = [geometry[2:] for kind, window, geometry in changes[:mapped_at]
+                  if kind == "configure" and window == frames[0]]
+        self.assertEqual(before[-1:], [OUTER], f"the frame's size at the map: {changes}")
+        self.assertEqual(set(sizes) - {OUTER}, set(), f"the frame changed size after the map: {changes}")
 
     def test_a_computation_by_real_clicks_in_the_framed_window(self):
         wait_until(self.fitted, "the client fitted to its frame")

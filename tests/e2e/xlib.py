@@ -23,6 +23,7 @@ Window = ctypes.c_ulong
 Atom = ctypes.c_ulong
 
 MAP_NOTIFY = 19
+CONFIGURE_NOTIFY = 22
 CLIENT_MESSAGE = 33
 CURRENT_TIME = 0
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
@@ -42,6 +43,22 @@ class _XMapEvent(ctypes.Structure):
     ]
 
 
+class _XConfigureEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("event", Window),
+        ("window", Window),
+        ("x", ctypes.c_int), ("y", ctypes.c_int),
+        ("width", ctypes.c_int), ("height", ctypes.c_int),
+        ("border_width", ctypes.c_int),
+        ("above", Window),
+        ("override_redirect", ctypes.c_int),
+    ]
+
+
 class _XClientMessageEvent(ctypes.Structure):
     _fields_ = [
         ("type", ctypes.c_int),
@@ -56,8 +73,8 @@ class _XClientMessageEvent(ctypes.Structure):
 
 
 class _XEvent(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("xmap", _XMapEvent), ("xclient", _XClientMessageEvent),
-                ("pad", ctypes.c_long * 24)]
+    _fields_ = [("type", ctypes.c_int), ("xmap", _XMapEvent), ("xconfigure", _XConfigureEvent),
+                ("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
 
 
 class _XWindowAttributes(ctypes.Structure):
@@ -202,6 +219,27 @@ class Display:
             remaining = deadline - time.monotonic()
             if remaining <= 0:
                 return None
+            select.select([fd], [], [], remaining)
+
+    def top_level_changes(self, until):
+        """The maps and geometry changes of top-level windows since
+        watch_maps, read until the monotonic time until: a list of
+        ("map", window, None) and ("configure", window, (x, y, width,
+        height)) in the order the server sent them."""
+        changes = []
+        event = _XEvent()
+        fd = _x11.XConnectionNumber(self._display)
+        while True:
+            while _x11.XPending(self._display):
+                _x11.XNextEvent(self._display, ctypes.byref(event))
+                if event.type == MAP_NOTIFY and event.xmap.event == self.root:
+                    changes.append(("map", event.xmap.window, None))
+                elif event.type == CONFIGURE_NOTIFY and event.xconfigure.event == self.root:
+                    c = event.xconfigure
+                    changes.append(("configure", c.window, (c.x, c.y, c.width, c.height)))
+            remaining = until - time.monotonic()
+            if remaining <= 0:
+                return changes
             select.select([fd], [], [], remaining)
 
     def wait_for_window_of(self, pid, deadline):
