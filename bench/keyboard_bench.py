@@ -61,6 +61,8 @@ KEYPAD = {str(digit): f"KP_{digit}" for digit in range(10)}
 DIGIT_ROW = {str(digit): str(digit) for digit in range(10)}
 LETTERS = {letter: letter.lower() for letter in "ABCDEF"}
 
+GOAL_BURSTS = 10  # every one of at least this many bursts exact
+
 SETTLE_AFTER_BURST = 0.6  # s before the settled image is looked for
 STABLE_FOR = 0.25         # s an image must stay the same to count as settled
 SETTLE_LIMIT = 5.0        # s
@@ -309,7 +311,7 @@ def percentile(values, fraction):
     return ordered[index]
 
 
-def report(programs, intervals, rounds):
+def report(programs, intervals):
     quorvix = programs[0]
     print()
     header = f"{'program':<17} {'latency ms: median':>18} {'p90':>6}  {'(min - max)':<15} {'n':>3}"
@@ -351,7 +353,8 @@ def report(programs, intervals, rounds):
             if key in quorvix.tried:
                 exact, tried = quorvix.exact.get(key, 0), quorvix.tried[key]
                 goals.append((f"{kind} bursts at {interval} ms a key exact: {exact}/{tried} "
-                              f"(goal {rounds}/{rounds})", exact == tried == rounds))
+                              f"(goal {GOAL_BURSTS}/{GOAL_BURSTS})",
+                              exact == tried and tried >= GOAL_BURSTS))
     if quorvix.latency_ms:
         median = statistics.median(quorvix.latency_ms)
         p90 = percentile(quorvix.latency_ms, 0.9)
@@ -418,7 +421,7 @@ def main():
         for program in programs:
             if program.process is not None:
                 stop(program.process)
-    report(programs, intervals, args.rounds)
+    report(programs, intervals)
 
 
 if __name__ == "__main__":
