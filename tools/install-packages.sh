@@ -10,7 +10,7 @@
 #   tools/install-packages.sh bench      the peers and tools of bench/desktop.sh and bench/keyboard.sh
 set -euo pipefail
 
-run_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev libfontconfig-dev qt6-qpa-plugins qt6-tools-dev
+run_packages=(cmake g++ make qt6-base-dev libxcb1-dev libfontconfig-dev qt6-qpa-plugins qt6-tools-dev
   qt6-l10n-tools qt6-wayland fonts-wqy-microhei scdoc)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-xkb-utils at-spi2-core python3-pyatspi dbus dbus-x11 imagemagick valgrind
