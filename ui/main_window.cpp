@@ -68,7 +68,8 @@ MainWindow::MainWindow()
 
   // The stores lie in a transparent pane over the client area, which clips
   // them: however large the window is made (a window manager may ignore the
-  // fixed size), they stay out of sight, while shown and reachable by Tab.
+  // fixed size), they stay out of sight. They hold state, not input, so they
+  // take no focus: Tab passes them by and no key reaches them.
   stores_ = new QWidget(this);
   stores_->setGeometry(0, 0, kClientWidth, kClientHeight);
   stores_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -134,6 +135,7 @@ void MainWindow::Place(const LayoutRecord& record) {
     widget->setParent(Widget(*record.parent));
   } else if (IsStore(record)) {
     widget->setParent(stores_);
+    widget->setFocusPolicy(Qt::NoFocus);
   }
   ApplyFontStyle(*widget, record.font);
   widget->setEnabled(!record.disabled);
