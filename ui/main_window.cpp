@@ -38,12 +38,6 @@ using core::Control;
 
 std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
 
-// A control of the main window that lies wholly right of the client area:
-// the stores 编辑框3 and 组合框1 (the timer is no widget).
-bool IsStore(const LayoutRecord& record) {
-  return !record.parent && record.kind != Kind::kTimer && record.rect.left >= kClientWidth;
-}
-
 }  // namespace
 
 MainWindow::MainWindow()
