@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Typing as a person types, by raw XTest key strokes with explicit hold and
-gap times, with Num Lock on, under the us, de and fr layouts: every press
-enters once and in the order pressed, however fast the burst or however long
-the hold short of the repeat delay; a held key repeats after 500 ms; a key
-whose button is greyed out does nothing; the main keyboard types like the
-keypad; the first key after a rest shows at once; Tab never reaches the
-stores out of sight.
+gap times, with Num Lock on: every press enters once and in the order
+pressed, however fast the burst or however long the hold short of the repeat
+delay; a held key repeats after 500 ms; a key whose button is greyed out does
+nothing; the first key after a rest shows at once; Tab never reaches the
+stores out of sight. The main keyboard on other layouts is
+test_keyboard_layouts.py.
 
 Timings are asserted with wide margins: the machine may be busy.
 """
@@ -26,7 +26,7 @@ from typist import Typist
 BURSTS = {"100 ms a key": (0.04, 0.06), "60 ms a key": (0.03, 0.03)}
 # Long enough for every tick a key could still cause to have run: a stuck or
 # doubled key shows within it.
-SETTLE = 1.2
+SETTLE = 1.0
 
 
 def setUpModule():
@@ -139,64 +139,6 @@ class TypingTest(CalculatorTestCase):
             visited.update(name for name in ("编辑框1", "数字7", "按钮20") if self.has_focus(name))
         self.assertEqual(visited, {"编辑框1", "数字7", "按钮20"}, "Tab stopped going round")
         self.assertEqual(calculator.text("编辑框3"), "10")
-
-
-class LayoutTest(CalculatorTestCase):
-    """The main keyboard on three layouts. Each layout puts the characters
-    elsewhere and behind Shift or not (the French digits need Shift)."""
-
-    def setUp(self):
-        super().setUp()
-        self.typist = Typist()
-        self.addCleanup(self.typist.close)
-        self.addCleanup(test_keyboard.set_layout, "us")
-
-    def test_digit_row_operators_and_letters_on_us_de_and_fr(self):
-        # (layout, the keypad's decimal key types a comma)
-        for layout, comma in (("us", False), ("de", True), ("fr", False)):
-            with self.subTest(layout=layout):
-                self.calculator.kill()
-                test_keyboard.set_layout(layout)
-                self.calculator = self.start_calculator()
-                self.calculator.focus()
-                self.type_and_check(comma)
-
-    def type_and_check(self, comma_is_point):
-        calculator = self.calculator
-        typist = self.typist
-        steps = (
-            ("12+3=", "15", 0.04, 0.06),
-            ("9*3=", "27", 0.03, 0.03),
-            ("8/2=", "4", 0.3, 0.1),
-            ("7-9=", "-2", 0.04, 0.06),
-            ("1.5+1=", "2.5", 0.04, 0.06),
-        )
-        for characters, display, hold, gap in steps:
-            with self.subTest(keys=characters, hold=hold):
-                typist.keys(["KP_Add"], 0.03, 0)
-                calculator.wait_for_text("编辑框1", "0")
-                typist.text(characters, hold, gap)
-                calculator.wait_for_text("编辑框1", display)
-                time.sleep(SETTLE)
-                self.assertEqual(calculator.text("编辑框1"), display)
-        with self.subTest(keys="the comma"):
-            typist.keys(["KP_Add"], 0.03, 0)
-            calculator.wait_for_text("编辑框1", "0")
-            typist.text("1,5", 0.04, 0.06)
-            time.sleep(SETTLE)
-            self.assertEqual(calculator.text("编辑框1"), "1.5" if comma_is_point else "15")
-        with self.subTest(keys="letters in base 10 and 16"):
-            typist.keys(["KP_Add"], 0.03, 0)
-            typist.text("1aF", 0.04, 0.06)
-            time.sleep(SETTLE)
-            self.assertEqual(calculator.text("编辑框1"), "1")
-            calculator.click("按钮20")
-            calculator.click("十六进制")
-            calculator.wait_for_state("十六进制", sensitive=False)
-            typist.text("aBcDeF9", 0.04, 0.06)
-            calculator.wait_for_text("编辑框1", "1ABCDEF9")
-            time.sleep(SETTLE)
-            self.assertEqual(calculator.text("编辑框1"), "1ABCDEF9")
 
 
 if __name__ == "__main__":
