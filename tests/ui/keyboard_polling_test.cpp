@@ -21,6 +21,7 @@
 #include "core/base_switch.h"
 #include "core/control.h"
 #include "core/gbk.h"
+#include "core/key_catalogue.h"
 #include "tests/support/form_snapshot.h"
 #include "tests/support/memory_form.h"
 
@@ -101,6 +102,27 @@ TEST(KeyboardPolling, EveryTickAsksEachPolledCodeOnceInTableOrder) {
     PollKeyboard(form, keys);
     PollKeyboard(form, keys);
     EXPECT_EQ(keys.asked, Repeated(order, 2));
+  }
+}
+
+TEST(KeyboardPolling, TheCatalogueNamesTheKeyEachMainKeyboardCharacterRuns) {
+  struct Case {
+    char typed;
+    std::optional<Control> key;  // nullopt: no key
+  };
+  const Case cases[] = {
+      {'0', Control::数字0}, {'7', Control::数字7}, {'9', Control::数字9},
+      {'+', Control::加号},  {'-', Control::减号},  {'*', Control::乘号},
+      {'/', Control::除号},  {'=', Control::等号},  {'.', Control::小数点},
+      {'a', Control::字母A}, {'A', Control::字母A}, {'c', Control::字母C},
+      {'F', Control::字母F}, {'f', Control::字母F}, {',', std::nullopt},
+      {'g', std::nullopt},   {'G', std::nullopt},   {' ', std::nullopt},
+      {'\r', std::nullopt}, {'\x7f', std::nullopt}, {'\0', std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "character 0x" << std::hex << int{c.typed});
+    const core::KeyRow* key = core::FindTypedKey(c.typed);
+    EXPECT_EQ(key != nullptr ? std::optional<Control>(key->control) : std::nullopt, c.key);
   }
 }
 
