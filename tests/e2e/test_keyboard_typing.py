@@ -115,16 +115,19 @@ class TypingTest(CalculatorTestCase):
 
     def test_the_first_key_after_a_rest_shows_at_once(self):
         latencies = []
-        for number in range(5):
-            time.sleep(0.6)  # a rest: the polling timer is unarmed
+        for rest in (0.55, 0.62, 0.69, 0.76, 0.83):
+            # A rest (the polling timer unarmed), ending at another point of
+            # the 200 ms period each time.
+            time.sleep(rest)
             before = self.display()
             started = time.monotonic()
             self.typist.keys(["KP_7"], 0.03, 0)
             wait_until(lambda: self.display() != before, "the 7 to show")
             latencies.append(time.monotonic() - started)
-        # The digit's own pause is 100 ms; waiting for the next point of a
-        # 200 ms grid would add 100 ms on average.
-        self.assertLess(statistics.median(latencies), 0.19, latencies)
+        # The digit's own pause is 100 ms (some 105 ms in all on an idle
+        # machine); waiting for the next point of a 200 ms grid would add
+        # 100 ms on average.
+        self.assertLess(statistics.median(latencies), 0.16, latencies)
         self.assertLess(max(latencies), 0.6, latencies)
         self.assertEqual(self.display(), "77777")
 
