@@ -85,7 +85,6 @@ KeyStateLayer::Platform KeyStateLayer::SystemPlatform() {
 
 KeyStateLayer::KeyStateLayer(QWidget* window, Platform platform)
     : window_(window), platform_(std::move(platform)) {
-  comma_is_point_ = platform_.decimal_key_types_comma();
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -109,7 +108,12 @@ int32_t KeyStateLayer::VirtualKeyOf(const QKeyEvent& event) {
   if ((event.modifiers() & kShortcutModifiers) != 0 || event.text().size() != 1) return 0;
   const QChar typed = event.text().front();
   if (typed.unicode() >= 0x80) return 0;
-  if (typed == u',') return comma_is_point_.value_or(false) ? VirtualKey(core::Control::小数点) : 0;
+  if (typed == u',') {
+    // Asked each time: the layout may have changed since.
+    const std::optional<bool> asked = platform_.decimal_key_types_comma();
+    if (asked) comma_is_point_ = asked;
+    return comma_is_point_.value_or(false) ? VirtualKey(core::Control::小数点) : 0;
+  }
   const core::KeyRow* key = core::FindTypedKey(static_cast<char>(typed.unicode()));
   return key != nullptr ? key->virtual_key : 0;
 }

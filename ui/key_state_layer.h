@@ -38,8 +38,10 @@ class KeyStateLayer final : public QObject, public KeyState {
   static constexpr int64_t kRepeatDelayMs = 500;
 
   // Where the layer reads the time (milliseconds of a steady clock) and, where
-  // the platform can tell, whether a key (by native scan code) is down on it
-  // right now (nullopt: it cannot tell). Tests give their own.
+  // the platform can tell (nullopt: it cannot), whether a key (by native scan
+  // code) is down on it right now and whether the keypad's decimal key types a
+  // comma on the current layout; where it cannot, the decimal key's last
+  // press tells. Tests give their own.
   struct Platform {
     std::function<int64_t()> now_ms;
     std::function<std::optional<bool>(uint32_t)> key_down;
@@ -86,7 +88,7 @@ class KeyStateLayer final : public QObject, public KeyState {
   Platform platform_;
   std::array<Key, 256> keys_{};  // by virtual-key code
   uint64_t presses_made_ = 0;
-  std::optional<bool> comma_is_point_;  // learnt from the keypad decimal key
+  std::optional<bool> comma_is_point_;  // the last the layout told
   std::function<void()> on_press_;
 };
 

@@ -7,7 +7,7 @@ with explicit hold and gap times: the digit row, + - * / =, the period and the
 letters A to F type like the keypad and the letter keys, wherever the layout
 puts them and with Shift or not (the French digits need it); the comma is the
 point where the keypad's decimal key types a comma; letters act only in base
-16.
+16; the keypad, with Num Lock on, types the same on every layout.
 """
 
 import time
@@ -68,6 +68,10 @@ class LayoutTest(CalculatorTestCase):
                 self.start_display()
                 typist.text(CHAIN, hold, gap)
                 self.assertEqual(self.settled(), CHAIN_RESULT)
+        with self.subTest(keys="a burst on the keypad"):
+            self.start_display()
+            typist.keys(["KP_" + digit for digit in "98765554"], 0.03, 0.03)
+            self.assertEqual(self.settled(), "98765554")
         with self.subTest(keys="1,5"):
             self.start_display()
             typist.text("1,5", 0.04, 0.06)

@@ -82,6 +82,7 @@ class TypingTest(CalculatorTestCase):
             # (keys, hold, gap, display)
             ("213", 0.3, 0.1, "213"),
             ("40", 0.45, 0.05, "40"),
+            ("53", 0.02, 0.02, "53"),
             # 5 and 3 arrive together while the 9 pauses.
             ("953", 0.02, 0.02, "953"),
         )

@@ -207,8 +207,9 @@ TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
   }
 }
 
-TEST_F(KeyStateLayerTest, TheKeypadDecimalKeyTellsWhetherTheMainCommaIsThePoint) {
-  // The platform could not tell; what the keypad's decimal key types decides.
+TEST_F(KeyStateLayerTest, TheLayoutTellsWhetherTheMainCommaIsThePoint) {
+  // The platform cannot tell at first; what the keypad's decimal key types
+  // decides.
   decimal_types_comma_ = std::nullopt;
   layer_ = nullptr;
   layer_ = std::make_unique<KeyStateLayer>(
@@ -228,6 +229,11 @@ TEST_F(KeyStateLayerTest, TheKeypadDecimalKeyTellsWhetherTheMainCommaIsThePoint)
   EXPECT_EQ(tap(Qt::Key_Comma, Qt::NoModifier, 59, ","), std::vector<int32_t>{point});
   EXPECT_EQ(tap(Qt::Key_Period, Qt::KeypadModifier, 91, "."), std::vector<int32_t>{point});
   EXPECT_EQ(tap(Qt::Key_Comma, Qt::NoModifier, 59, ","), std::vector<int32_t>{}) << "point layout";
+  // Where the platform tells, it is asked at each comma: the layout may change.
+  decimal_types_comma_ = true;
+  EXPECT_EQ(tap(Qt::Key_Comma, Qt::NoModifier, 59, ","), std::vector<int32_t>{point});
+  decimal_types_comma_ = false;
+  EXPECT_EQ(tap(Qt::Key_Comma, Qt::NoModifier, 59, ","), std::vector<int32_t>{});
 }
 
 TEST_F(KeyStateLayerTest, CodesOutsideTheTableNeverAnswer) {
