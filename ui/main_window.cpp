@@ -39,12 +39,6 @@ using core::Control;
 
 std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
 
-// A control of the main window that lies wholly right of the client area:
-// the stores 编辑框3 and 组合框1 (the timer is no widget).
-bool IsStore(const LayoutRecord& record) {
-  return !record.parent && record.kind != Kind::kTimer && record.rect.left >= kClientWidth;
-}
-
 }  // namespace
 
 MainWindow::MainWindow()
@@ -69,7 +63,8 @@ MainWindow::MainWindow()
 
   // The stores lie in a transparent pane over the client area, which clips
   // them: however large the window is made (a window manager may ignore the
-  // fixed size), they stay out of sight, while shown and reachable by Tab.
+  // fixed size), they stay out of sight. They hold state, not input, so they
+  // take no focus: Tab passes them by and no key reaches them.
   stores_ = new QWidget(this);
   stores_->setGeometry(0, 0, kClientWidth, kClientHeight);
   stores_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -135,6 +130,7 @@ void MainWindow::Place(const LayoutRecord& record) {
     widget->setParent(Widget(*record.parent));
   } else if (IsStore(record)) {
     widget->setParent(stores_);
+    widget->setFocusPolicy(Qt::NoFocus);
   }
   ApplyFontStyle(*widget, record.font);
   widget->setEnabled(!record.disabled);

@@ -122,6 +122,10 @@ _x11.XkbKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_in
 _x11.XKeysymToString.restype = ctypes.c_char_p
 _x11.XKeysymToString.argtypes = [ctypes.c_ulong]
 _xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+_xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                       ctypes.c_ulong]
+_xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                       ctypes.c_ulong]
 _x11.XSendEvent.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_long,
                             ctypes.POINTER(_XEvent)]
 _x11.XFree.argtypes = [ctypes.c_void_p]
@@ -185,6 +189,14 @@ class Display:
         """A real key press (pressed true) or release of an X keycode, as the
         keyboard would send it, to whichever window has the focus."""
         _xtst.XTestFakeKeyEvent(self._display, int(keycode), 1 if pressed else 0, 0)
+        _x11.XSync(self._display, 0)
+
+    def click_at(self, x, y, button=1):
+        """A real pointer move to (x, y) on the screen and a click there, at
+        once: no wait for the pointer to arrive."""
+        _xtst.XTestFakeMotionEvent(self._display, -1, int(x), int(y), 0)
+        _xtst.XTestFakeButtonEvent(self._display, button, 1, 0)
+        _xtst.XTestFakeButtonEvent(self._display, button, 0, 0)
         _x11.XSync(self._display, 0)
 
     def request_close(self, window):
