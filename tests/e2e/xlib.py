@@ -31,24 +31,22 @@ IS_VIEWABLE = 2
 XA_CARDINAL = 6
 
 
+def _event_fields(*fields):
+    """The fields every X event starts with, then those of its kind."""
+    return [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+            ("display", ctypes.c_void_p), *fields]
+
+
 class _XMapEvent(ctypes.Structure):
-    _fields_ = [
-        ("type", ctypes.c_int),
-        ("serial", ctypes.c_ulong),
-        ("send_event", ctypes.c_int),
-        ("display", ctypes.c_void_p),
+    _fields_ = _event_fields(
         ("event", Window),
         ("window", Window),
         ("override_redirect", ctypes.c_int),
-    ]
+    )
 
 
 class _XConfigureEvent(ctypes.Structure):
-    _fields_ = [
-        ("type", ctypes.c_int),
-        ("serial", ctypes.c_ulong),
-        ("send_event", ctypes.c_int),
-        ("display", ctypes.c_void_p),
+    _fields_ = _event_fields(
         ("event", Window),
         ("window", Window),
         ("x", ctypes.c_int), ("y", ctypes.c_int),
@@ -56,20 +54,16 @@ class _XConfigureEvent(ctypes.Structure):
         ("border_width", ctypes.c_int),
         ("above", Window),
         ("override_redirect", ctypes.c_int),
-    ]
+    )
 
 
 class _XClientMessageEvent(ctypes.Structure):
-    _fields_ = [
-        ("type", ctypes.c_int),
-        ("serial", ctypes.c_ulong),
-        ("send_event", ctypes.c_int),
-        ("display", ctypes.c_void_p),
+    _fields_ = _event_fields(
         ("window", Window),
         ("message_type", Atom),
         ("format", ctypes.c_int),
         ("data", ctypes.c_long * 5),
-    ]
+    )
 
 
 class _XEvent(ctypes.Union):
