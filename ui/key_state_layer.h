@@ -77,7 +77,13 @@ class KeyStateLayer final : public QObject, public KeyState {
     std::vector<uint64_t> presses;  // not yet answered, by press number
     KeyRuns last;                   // what the last answer stood for
     uint32_t scan_code = 0;         // the physical key that holds it down, 0 if unknown
+    uint64_t pressed_stamp = 0;     // the event timestamp of its last press
+    int64_t pressed_at_ms = 0;      // and when it came in, by now_ms
   };
+
+  // Whether an auto-repeat event of the key comes too soon after its last
+  // press for any platform's repeat.
+  bool TooSoonForRepeat(const QKeyEvent& event, int32_t virtual_key) const;
 
   int32_t VirtualKeyOf(const QKeyEvent& event);
   void Press(int32_t virtual_key, uint32_t scan_code);

@@ -79,6 +79,7 @@ class KeyStateLayerTest : public ::testing::Test {
   void Send(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scan_code = 0,
             bool auto_repeat = false, const QString& text = QString()) {
     QKeyEvent event(type, key, modifiers, scan_code, 0, 0, text, auto_repeat);
+    event.setTimestamp(static_cast<quint64>(now_ms_));
     QCoreApplication::sendEvent(window_.windowHandle(), &event);
   }
   void Tap(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -244,7 +245,18 @@ TEST_F(KeyStateLayerTest, CodesOutsideTheTableNeverAnswer) {
 }
 
 TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
-  enum class Do { kPress, kRelease, kRepeat, kAsk, kWait, kServer, kActivateOther, kActivateWindow };
+  enum class Do {
+    kPress,
+    kRelease,
+    kRepeat,
+    kRepeatStampedAtPress,  // a repeat pair with the press's timestamp
+    kRepeatStamped,         // a repeat pair stamped ms after the press, delivered now
+    kAsk,
+    kWait,
+    kServer,
+    kActivateOther,
+    kActivateWindow
+  };
   struct Step {
     Do action;
     bool answers = false;  // kAsk: whether the answer is non-zero
@@ -281,7 +293,19 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
       {"ReleaseBeforeThePressIsAnsweredStillAnswersOnce", kNumpad5, {press, wait_300, release, once, no}},
       {"AutoRepeatAddsNoPressAndKeepsTheKeyDown",
        kNumpad5,
-       {press, repeat, repeat, repeat, once, wait_300, wait_300, held, release, no}},
+       {press, once, wait_300, wait_300, repeat, repeat, repeat, held, release, no}},
+      // Qt's reading of a release and a press in one millisecond.
+      {"RepeatRightAfterThePressIsATapTap",
+       kNumpad5,
+       {press, repeat, release, twice, wait_300, wait_300, no}},
+      // Repeats stamped with the press's time (Wayland), or arriving right
+      // after a press delivered late (X11, a busy thread), stay repeats.
+      {"RepeatStampedWithThePressTimeLaterIsARepeat",
+       kNumpad5,
+       {press, once, wait_300, wait_300, {.action = Do::kRepeatStampedAtPress}, held, release, no}},
+      {"RepeatComingInRightAfterALatePressIsARepeat",
+       kNumpad5,
+       {press, {.action = Do::kRepeatStamped, .ms = 700}, once, no, release, no}},
       {"TapThenHoldRepeatsFromTheSecondPress",
        kNumpad5,
        {press, wait_300, release, press, twice, wait_300, no, wait_300, held, release, no}},
@@ -303,11 +327,13 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     server_down_ = std::nullopt;
+    int64_t press_stamp = 0;
     int step_number = 0;
     for (const Step& step : c.steps) {
       SCOPED_TRACE(::testing::Message() << "step " << ++step_number);
       switch (step.action) {
         case Do::kPress:
+          press_stamp = now_ms_;
           Send(QEvent::KeyPress, step.key, Qt::KeypadModifier, step.scan_code);
           break;
         case Do::kRelease:
@@ -317,6 +343,18 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
           Send(QEvent::KeyRelease, step.key, Qt::KeypadModifier, step.scan_code, true);
           Send(QEvent::KeyPress, step.key, Qt::KeypadModifier, step.scan_code, true);
           break;
+        case Do::kRepeatStampedAtPress:
+        case Do::kRepeatStamped: {
+          const quint64 stamp = step.action == Do::kRepeatStamped
+                                    ? static_cast<quint64>(press_stamp + step.ms)
+                                    : static_cast<quint64>(press_stamp);
+          for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent event(type, Qt::Key_5, Qt::KeypadModifier, 77, 0, 0, QString(), true);
+            event.setTimestamp(stamp);
+            QCoreApplication::sendEvent(window_.windowHandle(), &event);
+          }
+          break;
+        }
         case Do::kAsk: {
           EXPECT_EQ(layer_->GetAsyncKeyState(c.virtual_key) != 0, step.answers);
           if (!step.answers) break;
