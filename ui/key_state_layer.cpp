@@ -84,6 +84,7 @@ KeyStateLayer::Platform KeyStateLayer::SystemPlatform() {
           },
       .key_down = X11KeyDown,
       .decimal_key_types_comma = [] { return X11KeyTypesComma(kDecimalKeyScanCode); },
+      .same_millisecond_pairs_look_like_repeats = OnX11(),
   };
 }
 
@@ -155,9 +156,9 @@ void KeyStateLayer::SetPressHandler(std::function<void()> on_press) {
 }
 
 bool KeyStateLayer::TooSoonForRepeat(const QKeyEvent& event, int32_t virtual_key) const {
-  const Key& key = keys_[static_cast<std::size_t>(virtual_key)];
-  return event.timestamp() - key.pressed_stamp < kTooSoonForRepeatMs &&
-         platform_.now_ms() - key.pressed_at_ms < static_cast<int64_t>(kTooSoonForRepeatMs);
+  return platform_.same_millisecond_pairs_look_like_repeats &&
+         event.timestamp() - keys_[static_cast<std::size_t>(virtual_key)].pressed_stamp <
+             kTooSoonForRepeatMs;
 }
 
 bool KeyStateLayer::eventFilter(QObject* watched, QEvent* event) {
@@ -173,11 +174,10 @@ bool KeyStateLayer::eventFilter(QObject* watched, QEvent* event) {
       const int32_t virtual_key = VirtualKeyOf(key);
       // An auto-repeat is no new press, and its paired release no release.
       // Qt on X11 takes a release and a press of the same key in the same
-      // millisecond for a repeat; a platform starts repeating only well after
-      // the press, so a "repeat" that soon is a real release and press (a
-      // tool typing the key twice). Soon by the event's own time and by ours:
-      // Qt on Wayland stamps its repeats with the time of the press, and a
-      // busy thread sees X11's repeats come in right after the press.
+      // millisecond for a repeat; the server starts repeating only well after
+      // the press (by the events' server time, however late they come in), so
+      // a "repeat" that soon is a real release and press (a tool typing the
+      // key twice). Qt on Wayland makes its repeats itself and knows them.
       if (key.isAutoRepeat() && !(virtual_key != 0 && TooSoonForRepeat(key, virtual_key))) break;
       if (event->type() == QEvent::KeyRelease) {
         Release(virtual_key, key.nativeScanCode());
@@ -185,9 +185,7 @@ bool KeyStateLayer::eventFilter(QObject* watched, QEvent* event) {
         // Keys typed into another program, or while ours is not active, never
         // reach the display.
         Press(virtual_key, key.nativeScanCode());
-        Key& pressed = keys_[static_cast<std::size_t>(virtual_key)];
-        pressed.pressed_stamp = key.timestamp();
-        pressed.pressed_at_ms = platform_.now_ms();
+        keys_[static_cast<std::size_t>(virtual_key)].pressed_stamp = key.timestamp();
       }
       break;
     }

@@ -59,6 +59,7 @@ class KeyStateLayerTest : public ::testing::Test {
                       .now_ms = [this] { return now_ms_; },
                       .key_down = [this](uint32_t) { return server_down_; },
                       .decimal_key_types_comma = [this] { return decimal_types_comma_; },
+                      .same_millisecond_pairs_look_like_repeats = true,
                   });
     Activate(window_);
     button_->setFocus();
@@ -199,6 +200,7 @@ TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
                       .now_ms = [this] { return now_ms_; },
                       .key_down = [this](uint32_t) { return server_down_; },
                       .decimal_key_types_comma = [this] { return decimal_types_comma_; },
+                      .same_millisecond_pairs_look_like_repeats = true,
                   });
     edit_->setFocus();
     Send(QEvent::KeyPress, c.key, c.modifiers, c.scan_code, false, c.text);
@@ -249,8 +251,7 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
     kPress,
     kRelease,
     kRepeat,
-    kRepeatStampedAtPress,  // a repeat pair with the press's timestamp
-    kRepeatStamped,         // a repeat pair stamped ms after the press, delivered now
+    kRepeatStamped,  // a repeat pair stamped ms after the press, delivered now
     kAsk,
     kWait,
     kServer,
@@ -298,11 +299,8 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
       {"RepeatRightAfterThePressIsATapTap",
        kNumpad5,
        {press, repeat, release, twice, wait_300, wait_300, no}},
-      // Repeats stamped with the press's time (Wayland), or arriving right
-      // after a press delivered late (X11, a busy thread), stay repeats.
-      {"RepeatStampedWithThePressTimeLaterIsARepeat",
-       kNumpad5,
-       {press, once, wait_300, wait_300, {.action = Do::kRepeatStampedAtPress}, held, release, no}},
+      // Repeats that come in right after a press delivered late (a busy
+      // thread) stay repeats: their server time is late.
       {"RepeatComingInRightAfterALatePressIsARepeat",
        kNumpad5,
        {press, {.action = Do::kRepeatStamped, .ms = 700}, once, no, release, no}},
@@ -343,11 +341,8 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
           Send(QEvent::KeyRelease, step.key, Qt::KeypadModifier, step.scan_code, true);
           Send(QEvent::KeyPress, step.key, Qt::KeypadModifier, step.scan_code, true);
           break;
-        case Do::kRepeatStampedAtPress:
         case Do::kRepeatStamped: {
-          const quint64 stamp = step.action == Do::kRepeatStamped
-                                    ? static_cast<quint64>(press_stamp + step.ms)
-                                    : static_cast<quint64>(press_stamp);
+          const auto stamp = static_cast<quint64>(press_stamp + step.ms);
           for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
             QKeyEvent event(type, Qt::Key_5, Qt::KeypadModifier, 77, 0, 0, QString(), true);
             event.setTimestamp(stamp);
@@ -380,6 +375,30 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
     now_ms_ += 1000;
     EXPECT_EQ(Answering(), std::vector<int32_t>{}) << "nothing left over";
   }
+}
+
+TEST_F(KeyStateLayerTest, WhereQtMakesTheRepeatsItselfARepeatIsNeverAPress) {
+  // On Wayland Qt stamps its repeats with the press's time.
+  layer_ = nullptr;
+  layer_ = std::make_unique<KeyStateLayer>(
+      &window_, KeyStateLayer::Platform{.now_ms = [this] { return now_ms_; },
+                                        .key_down = [this](uint32_t) { return server_down_; },
+                                        .decimal_key_types_comma =
+                                            [this] { return decimal_types_comma_; },
+                                        .same_millisecond_pairs_look_like_repeats = false});
+  Send(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, 77);
+  now_ms_ += 600;
+  for (int i = 0; i < 3; ++i) {
+    for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+      QKeyEvent event(type, Qt::Key_5, Qt::KeypadModifier, 77, 0, 0, QString(), true);
+      event.setTimestamp(static_cast<quint64>(now_ms_ - 600));
+      QCoreApplication::sendEvent(window_.windowHandle(), &event);
+    }
+  }
+  ASSERT_NE(layer_->GetAsyncKeyState(kNumpad5), 0);
+  EXPECT_EQ(layer_->LastRuns(kNumpad5).presses.size(), 1U) << "the repeats added presses";
+  Send(QEvent::KeyRelease, Qt::Key_5, Qt::KeypadModifier, 77);
+  EXPECT_EQ(Answering(), std::vector<int32_t>{});
 }
 
 TEST_F(KeyStateLayerTest, NumbersThePressesInTheOrderTheyWereMade) {
