@@ -65,6 +65,10 @@ int32_t Find(std::span<const KeyMapping> map, int qt_key) {
   return found == map.end() ? 0 : VirtualKey(found->key);
 }
 
+// Sooner than any platform's repeat delay after a press, in the event
+// timestamps' milliseconds.
+constexpr quint64 kTooSoonForRepeatMs = 100;
+
 constexpr int32_t kDownBit = 0x8000;
 constexpr int32_t kPressedBit = 0x0001;
 
@@ -80,6 +84,7 @@ KeyStateLayer::Platform KeyStateLayer::SystemPlatform() {
           },
       .key_down = X11KeyDown,
       .decimal_key_types_comma = [] { return X11KeyTypesComma(kDecimalKeyScanCode); },
+      .same_millisecond_pairs_look_like_repeats = OnX11(),
   };
 }
 
@@ -150,6 +155,12 @@ void KeyStateLayer::SetPressHandler(std::function<void()> on_press) {
   on_press_ = std::move(on_press);
 }
 
+bool KeyStateLayer::TooSoonForRepeat(const QKeyEvent& event, int32_t virtual_key) const {
+  return platform_.same_millisecond_pairs_look_like_repeats &&
+         event.timestamp() - keys_[static_cast<std::size_t>(virtual_key)].pressed_stamp <
+             kTooSoonForRepeatMs;
+}
+
 bool KeyStateLayer::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
@@ -160,15 +171,21 @@ bool KeyStateLayer::eventFilter(QObject* watched, QEvent* event) {
       // widget could accept it, so no focused control can hide a release.
       if (!watched->isWindowType()) break;
       const auto& key = static_cast<const QKeyEvent&>(*event);
-      // An auto-repeat is no new press, and its paired release no release.
-      if (key.isAutoRepeat()) break;
       const int32_t virtual_key = VirtualKeyOf(key);
+      // An auto-repeat is no new press, and its paired release no release.
+      // Qt on X11 takes a release and a press of the same key in the same
+      // millisecond for a repeat; the server starts repeating only well after
+      // the press (by the events' server time, however late they come in), so
+      // a "repeat" that soon is a real release and press (a tool typing the
+      // key twice). Qt on Wayland makes its repeats itself and knows them.
+      if (key.isAutoRepeat() && !(virtual_key != 0 && TooSoonForRepeat(key, virtual_key))) break;
       if (event->type() == QEvent::KeyRelease) {
         Release(virtual_key, key.nativeScanCode());
       } else if (virtual_key != 0 && window_ != nullptr && window_->isActiveWindow()) {
         // Keys typed into another program, or while ours is not active, never
         // reach the display.
         Press(virtual_key, key.nativeScanCode());
+        keys_[static_cast<std::size_t>(virtual_key)].pressed_stamp = key.timestamp();
       }
       break;
     }

@@ -41,11 +41,14 @@ class KeyStateLayer final : public QObject, public KeyState {
   // the platform can tell (nullopt: it cannot), whether a key (by native scan
   // code) is down on it right now and whether the keypad's decimal key types a
   // comma on the current layout; where it cannot, the decimal key's last
-  // press tells. Tests give their own.
+  // press tells; and whether Qt may report a release and a press of one key
+  // in the same millisecond as a repeat pair (on X11 it does). Tests give
+  // their own.
   struct Platform {
     std::function<int64_t()> now_ms;
     std::function<std::optional<bool>(uint32_t)> key_down;
     std::function<std::optional<bool>()> decimal_key_types_comma;
+    bool same_millisecond_pairs_look_like_repeats = false;
   };
   // The steady clock and the X server's key state, where there is one.
   static Platform SystemPlatform();
@@ -77,7 +80,12 @@ class KeyStateLayer final : public QObject, public KeyState {
     std::vector<uint64_t> presses;  // not yet answered, by press number
     KeyRuns last;                   // what the last answer stood for
     uint32_t scan_code = 0;         // the physical key that holds it down, 0 if unknown
+    uint64_t pressed_stamp = 0;     // the event timestamp of its last press
   };
+
+  // Whether an auto-repeat event of the key comes too soon after its last
+  // press for any platform's repeat.
+  bool TooSoonForRepeat(const QKeyEvent& event, int32_t virtual_key) const;
 
   int32_t VirtualKeyOf(const QKeyEvent& event);
   void Press(int32_t virtual_key, uint32_t scan_code);

@@ -31,6 +31,8 @@ constexpr xcb_keysym_t kComma = 0x002c;            // XK_comma
 
 }  // namespace
 
+bool OnX11() { return Connection() != nullptr; }
+
 std::optional<bool> X11KeyDown(uint32_t keycode) {
   xcb_connection_t* connection = Connection();
   if (connection == nullptr || keycode > 255) return std::nullopt;

@@ -59,6 +59,7 @@ class KeyStateLayerTest : public ::testing::Test {
                       .now_ms = [this] { return now_ms_; },
                       .key_down = [this](uint32_t) { return server_down_; },
                       .decimal_key_types_comma = [this] { return decimal_types_comma_; },
+                      .same_millisecond_pairs_look_like_repeats = true,
                   });
     Activate(window_);
     button_->setFocus();
@@ -79,6 +80,7 @@ class KeyStateLayerTest : public ::testing::Test {
   void Send(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scan_code = 0,
             bool auto_repeat = false, const QString& text = QString()) {
     QKeyEvent event(type, key, modifiers, scan_code, 0, 0, text, auto_repeat);
+    event.setTimestamp(static_cast<quint64>(now_ms_));
     QCoreApplication::sendEvent(window_.windowHandle(), &event);
   }
   void Tap(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -198,6 +200,7 @@ TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
                       .now_ms = [this] { return now_ms_; },
                       .key_down = [this](uint32_t) { return server_down_; },
                       .decimal_key_types_comma = [this] { return decimal_types_comma_; },
+                      .same_millisecond_pairs_look_like_repeats = true,
                   });
     edit_->setFocus();
     Send(QEvent::KeyPress, c.key, c.modifiers, c.scan_code, false, c.text);
@@ -244,7 +247,17 @@ TEST_F(KeyStateLayerTest, CodesOutsideTheTableNeverAnswer) {
 }
 
 TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
-  enum class Do { kPress, kRelease, kRepeat, kAsk, kWait, kServer, kActivateOther, kActivateWindow };
+  enum class Do {
+    kPress,
+    kRelease,
+    kRepeat,
+    kRepeatStamped,  // a repeat pair stamped ms after the press, delivered now
+    kAsk,
+    kWait,
+    kServer,
+    kActivateOther,
+    kActivateWindow
+  };
   struct Step {
     Do action;
     bool answers = false;  // kAsk: whether the answer is non-zero
@@ -281,7 +294,16 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
       {"ReleaseBeforeThePressIsAnsweredStillAnswersOnce", kNumpad5, {press, wait_300, release, once, no}},
       {"AutoRepeatAddsNoPressAndKeepsTheKeyDown",
        kNumpad5,
-       {press, repeat, repeat, repeat, once, wait_300, wait_300, held, release, no}},
+       {press, once, wait_300, wait_300, repeat, repeat, repeat, held, release, no}},
+      // Qt's reading of a release and a press in one millisecond.
+      {"RepeatRightAfterThePressIsATapTap",
+       kNumpad5,
+       {press, repeat, release, twice, wait_300, wait_300, no}},
+      // Repeats that come in right after a press delivered late (a busy
+      // thread) stay repeats: their server time is late.
+      {"RepeatComingInRightAfterALatePressIsARepeat",
+       kNumpad5,
+       {press, {.action = Do::kRepeatStamped, .ms = 700}, once, no, release, no}},
       {"TapThenHoldRepeatsFromTheSecondPress",
        kNumpad5,
        {press, wait_300, release, press, twice, wait_300, no, wait_300, held, release, no}},
@@ -303,11 +325,13 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     server_down_ = std::nullopt;
+    int64_t press_stamp = 0;
     int step_number = 0;
     for (const Step& step : c.steps) {
       SCOPED_TRACE(::testing::Message() << "step " << ++step_number);
       switch (step.action) {
         case Do::kPress:
+          press_stamp = now_ms_;
           Send(QEvent::KeyPress, step.key, Qt::KeypadModifier, step.scan_code);
           break;
         case Do::kRelease:
@@ -317,6 +341,15 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
           Send(QEvent::KeyRelease, step.key, Qt::KeypadModifier, step.scan_code, true);
           Send(QEvent::KeyPress, step.key, Qt::KeypadModifier, step.scan_code, true);
           break;
+        case Do::kRepeatStamped: {
+          const auto stamp = static_cast<quint64>(press_stamp + step.ms);
+          for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent event(type, Qt::Key_5, Qt::KeypadModifier, 77, 0, 0, QString(), true);
+            event.setTimestamp(stamp);
+            QCoreApplication::sendEvent(window_.windowHandle(), &event);
+          }
+          break;
+        }
         case Do::kAsk: {
           EXPECT_EQ(layer_->GetAsyncKeyState(c.virtual_key) != 0, step.answers);
           if (!step.answers) break;
@@ -342,6 +375,30 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
     now_ms_ += 1000;
     EXPECT_EQ(Answering(), std::vector<int32_t>{}) << "nothing left over";
   }
+}
+
+TEST_F(KeyStateLayerTest, WhereQtMakesTheRepeatsItselfARepeatIsNeverAPress) {
+  // On Wayland Qt stamps its repeats with the press's time.
+  layer_ = nullptr;
+  layer_ = std::make_unique<KeyStateLayer>(
+      &window_, KeyStateLayer::Platform{.now_ms = [this] { return now_ms_; },
+                                        .key_down = [this](uint32_t) { return server_down_; },
+                                        .decimal_key_types_comma =
+                                            [this] { return decimal_types_comma_; },
+                                        .same_millisecond_pairs_look_like_repeats = false});
+  Send(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, 77);
+  now_ms_ += 600;
+  for (int i = 0; i < 3; ++i) {
+    for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+      QKeyEvent event(type, Qt::Key_5, Qt::KeypadModifier, 77, 0, 0, QString(), true);
+      event.setTimestamp(static_cast<quint64>(now_ms_ - 600));
+      QCoreApplication::sendEvent(window_.windowHandle(), &event);
+    }
+  }
+  ASSERT_NE(layer_->GetAsyncKeyState(kNumpad5), 0);
+  EXPECT_EQ(layer_->LastRuns(kNumpad5).presses.size(), 1U) << "the repeats added presses";
+  Send(QEvent::KeyRelease, Qt::Key_5, Qt::KeypadModifier, 77);
+  EXPECT_EQ(Answering(), std::vector<int32_t>{});
 }
 
 TEST_F(KeyStateLayerTest, NumbersThePressesInTheOrderTheyWereMade) {
