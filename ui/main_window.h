@@ -25,8 +25,9 @@
 
 namespace quorvix::ui {
 
-// The client area. It shows the key pages whole (up to x = 239, y = 246)
-// and keeps everything from x = 272 on outside; the frame comes on top.
+// The client area with no frame around it. It shows the key pages whole (up
+// to x = 239, y = 246) and keeps everything from x = 272 on outside; inside a
+// frame it is smaller by the frame (ui/frame_fit.h).
 inline constexpr int kClientWidth = kOuterWidth;
 inline constexpr int kClientHeight = kOuterHeight;
 
@@ -66,7 +67,8 @@ class MainWindow final : public QWidget, public ControlWidgets {
   void ShowPage(int32_t page) override;
   QWidget& Window() override { return *this; }
 
-  // Centres the window on the primary screen, shows it, fits the edit boxes'
+  // Centres the window on the primary screen, shows it, fits its client size
+  // to the frame (now and whenever the frame changes), fits the edit boxes'
   // heights to their text, gives it its icon and starts delivering clicks and
   // ticks.
   void Run();

@@ -115,7 +115,7 @@ TEST(StartUpDeathTest, CommandLineArgumentsHaveNoEffect) {
                          &BuildAndPlay),
               ::testing::ExitedWithCode(0),
               "platform offscreen, arguments 1, direction ltr, style ignored, title Quorvix, "
-              "size 244x278");
+              "size 240x274");  // 244 x 278 with the offscreen platform's 2-pixel frame
 }
 
 TEST(StartUpDeathTest, FloatingPointRoundsToNearestWithNothingTrapping) {

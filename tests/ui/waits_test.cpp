@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The two waits on the real window: the character keys' pause holds events
-// back, the backspace's wait lets them run inside it, and the window closed
-// during a wait still ends the event loop, after the wait.
+// back, the backspace's wait lets them run inside it (every one that queues
+// up before it reads the clock), and the window closed during a wait still
+// ends the event loop, after the wait.
 #include "ui/waits.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "core/key_catalogue.h"
 #include "tests/ui/window_test_support.h"
@@ -77,16 +79,39 @@ TEST_F(WaitsTest, CharacterKeyPausesBeforeItActsAndHoldsEventsBack) {
   EXPECT_EQ(Display(), "13") << "the queued click runs after the pause";
 }
 
-TEST_F(WaitsTest, BackspaceRunsAClickThatArrivesDuringItsWait) {
-  window_.form().SetText(Control::编辑框1, "12");
-  bool arrived = false;
-  ClickSoon(Control::数字3, &arrived);
-  QElapsedTimer elapsed;
-  elapsed.start();
-  Click(Control::退格);
-  EXPECT_GE(elapsed.elapsed(), 100) << "the wait of backspace";
-  EXPECT_TRUE(arrived) << "the click did not run inside the wait";
-  EXPECT_EQ(Display(), "12") << "\"3\" is appended during the wait, then cut";
+TEST_F(WaitsTest, BackspaceRunsEveryClickThatQueuesUpDuringItsWait) {
+  // On "12", backspace, then the clicks 20 ms apart. Each digit blocks for its
+  // 100 ms pause, so the later clicks queue up behind it, past the end of the
+  // wait; the wait still runs every one before it reads the clock, and then
+  // cuts the last digit.
+  struct Case {
+    std::vector<Control> clicks;
+    std::string display;
+  };
+  const Case cases[] = {
+      {{Control::数字3}, "12"},
+      {{Control::数字3, Control::数字4}, "123"},
+      {{Control::数字3, Control::数字4, Control::数字5}, "1234"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.display);
+    window_.form().SetText(Control::编辑框1, "12");
+    int arrived = 0;
+    int after = 20;
+    for (const Control key : c.clicks) {
+      QTimer::singleShot(after, &window_, [this, key, &arrived] {
+        Click(key);
+        ++arrived;
+      });
+      after += 20;
+    }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    Click(Control::退格);
+    EXPECT_GE(elapsed.elapsed(), 100) << "the wait of backspace";
+    EXPECT_EQ(arrived, static_cast<int>(c.clicks.size())) << "a click ran after the wait";
+    EXPECT_EQ(Display(), c.display);
+  }
 }
 
 TEST_F(WaitsTest, BackspaceWithoutEventsCutsTheLastCharacter) {
