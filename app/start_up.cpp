@@ -86,6 +86,7 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   font.setHintingPreference(QFont::PreferFullHinting);
   QApplication::setFont(font);
 
+  ui::MainWindow::PrepareApplication();
   std::unique_ptr<ui::MainWindow> window = build();
   if (window == nullptr) text::ReportRuntimeError(text::kCannotLoadStartWindow, 0);
   fatal_report.Watch(window.get(), [&window = *window] { window.StopDelivery(); });
@@ -95,7 +96,7 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   const CloseOnSignals close_on_signals(*window);
   const CloseWhenDestroyed close_when_destroyed(*window);
 
-  ui::Deliver(window->form(), window->keys(), std::nullopt, ui::Event::kCreated);
+  ui::Deliver(window->Form(), window->Keys(), std::nullopt, ui::Event::kCreated);
   window->Run();
   TrimHeapAfterFirstPaint(*window);
   QApplication::exec();

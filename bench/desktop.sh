@@ -18,26 +18,10 @@
 # $QUORVIX when it is set, else a Release build it makes in build-bench/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-packages.sh run bench
-
-quorvix=${QUORVIX:-}
-if [ -z "$quorvix" ]; then
-  cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build-bench --parallel "$(nproc)" --target quorvix >/dev/null
-  quorvix=build-bench/app/quorvix
-fi
-quorvix=$(realpath "$quorvix")
-
-scratch=$(mktemp -d)
-server_pid=
-bus_pid=
-cleanup() {
-  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+# shellcheck source=bench/x_session.sh
+. bench/x_session.sh
+prepare_bench
+start_x_session 1280x1024x24
 
 # The floor Qt itself sets: one top-level QWidget of the calculator's size,
 # shown, and the event loop; built as a Release build would be.
@@ -55,30 +39,6 @@ SOURCE
 # shellcheck disable=SC2046  # pkg-config gives several words on purpose
 g++ -std=c++20 -O2 -DNDEBUG -fPIC -o "$scratch/bare-qt-window" "$scratch/bare_qt_window.cpp" \
   $(pkg-config --cflags --libs Qt6Widgets)
-
-# One X server for every program; -displayfd picks a free display and writes
-# its number once the server accepts connections.
-exec {display_fd}>"$scratch/display"
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp -noreset \
-  >"$scratch/xvfb.log" 2>&1 &
-server_pid=$!
-exec {display_fd}>&-
-for _ in $(seq 100); do
-  [ -s "$scratch/display" ] && break
-  sleep 0.05
-done
-[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-display=":$(tr -d '[:space:]' <"$scratch/display")"
-
-# A fresh home and session bus, as a desktop login would give; the warm-up
-# round lets each program write its first-run settings there.
-mkdir -p "$scratch/home" "$scratch/run"
-chmod 700 "$scratch/run"
-export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" LANG=C.UTF-8
-unset LC_ALL QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
-bus_info=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus_info")
-bus_pid=$(sed -n 2p <<<"$bus_info")
 
 echo "peers: $(dpkg-query -W -f='${Package} ${Version}  ' x11-apps galculator speedcrunch kcalc)"
 echo "quorvix: $(git rev-parse --short HEAD 2>/dev/null || echo unknown), $(nproc) cores"

@@ -7,15 +7,15 @@
 # Installs the Debian packages a purpose needs, when any is missing.
 #   tools/install-packages.sh run        to build and start the calculator
 #   tools/install-packages.sh run test   to build and run every test too
-#   tools/install-packages.sh bench      the peers and tools of bench/desktop.sh
+#   tools/install-packages.sh bench      the peers and tools of bench/desktop.sh and bench/keyboard.sh
 set -euo pipefail
 
 run_packages=(cmake g++ make qt6-base-dev libxcb1-dev libfontconfig-dev qt6-qpa-plugins qt6-tools-dev
   qt6-l10n-tools qt6-wayland fonts-wqy-microhei fonts-dejavu-core scdoc)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-xkb-utils at-spi2-core python3-pyatspi dbus dbus-x11 imagemagick valgrind
-  desktop-file-utils dpkg-dev file lintian appstream man-db reuse xclip weston)
-bench_packages=(galculator x11-apps speedcrunch kcalc python3-xlib xvfb dbus pkg-config)
+  desktop-file-utils dpkg-dev file lintian appstream man-db reuse xclip weston openbox)
+bench_packages=(galculator x11-apps speedcrunch kcalc qalculate-gtk gnome-calculator python3-xlib xvfb dbus pkg-config)
 
 wanted=()
 for purpose in "$@"; do

@@ -91,7 +91,7 @@ void PressEverythingWhileTheBoxIsUp(ui::MainWindow& window, int attempts_left = 
       if (attempts_left > 0) PressEverythingWhileTheBoxIsUp(window, attempts_left - 1);
       return;
     }
-    const FormSnapshot before = TakeSnapshot(window.form());
+    const FormSnapshot before = TakeSnapshot(window.Form());
     g_keys.queries = 0;
     g_keys.held = true;
     for (const ui::LayoutRecord& record : ui::LayoutTable()) {
@@ -100,7 +100,7 @@ void PressEverythingWhileTheBoxIsUp(ui::MainWindow& window, int attempts_left = 
       }
     }
     ProcessEventsFor(5 * ui::kTimerPeriodMs);
-    const std::string changes = UnexpectedChanges(before, TakeSnapshot(window.form()), 0);
+    const std::string changes = UnexpectedChanges(before, TakeSnapshot(window.Form()), 0);
     Say("while the box was up: " + std::to_string(g_keys.queries) + " ticks, " +
         (changes.empty() ? std::string("no change") : "changed " + changes));
     const std::string asked = std::to_string(g_bytes_asked);
@@ -118,9 +118,9 @@ std::unique_ptr<ui::MainWindow> BuildAndFailInAKey() {
     ProcessEventsFor(2 * ui::kTimerPeriodMs);
     Say("ticks before the failure: " + std::string(g_keys.queries > 0 ? "yes" : "none"));
     // Twenty bytes: a display text of that length lives on the heap.
-    shown->form().SetText(Control::编辑框1, "12345678901234567890");
-    shown->form().SetText(Control::编辑框2, "12345678901234567890");
-    shown->form().SetSelectedIndex(0);
+    shown->Form().SetText(Control::编辑框1, "12345678901234567890");
+    shown->Form().SetText(Control::编辑框2, "12345678901234567890");
+    shown->Form().SetSelectedIndex(0);
     PressEverythingWhileTheBoxIsUp(*shown);
     g_failing_once.Arm();
     QTest::mouseClick(Find<QPushButton>(*shown, g_case->key), Qt::LeftButton);

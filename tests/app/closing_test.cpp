@@ -121,7 +121,7 @@ std::unique_ptr<ui::MainWindow> BuildAndClose() {
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { See("quit"); });
   QTimer::singleShot(0, g_window, [] {
     if (!QTest::qWaitForWindowActive(g_window)) See("the window never became active");
-    g_window->form().SetText(Control::编辑框1, "12");
+    g_window->Form().SetText(Control::编辑框1, "12");
     g_seen.clear();
     g_case->start();
   });

@@ -15,12 +15,12 @@
 #include <string>
 #include <thread>
 
+#include "app/uncaught_failures.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/qt/error_box_check.h"
 #include "tests/support/qt/window_test_support.h"
-#include "text/fatal.h"
-#include "app/uncaught_failures.h"
 #include "text/allocator.h"
+#include "text/fatal.h"
 #include "ui/tables/binding_table.h"
 #include "ui/window/main_window.h"
 
@@ -46,9 +46,9 @@ class HideWatch final : public QObject {
 // stopped and a click delivers nothing.
 void SayWhatTheWindowDoesUnderTheBox(MainWindow& window) {
   Find<QPushButton>(window, Control::数字7)->click();
-  const bool silent = window.form().Text(Control::编辑框1) == "0";
+  const bool silent = window.Form().Text(Control::编辑框1) == "0";
   std::fprintf(stderr, "window %s, timer %s, click %s\n", window.isVisible() ? "shown" : "hidden",
-               window.Ticks().Timer()->isActive() ? "ticking" : "stopped",
+               ui::MainWindowProbe::Ticks(window).Timer()->isActive() ? "ticking" : "stopped",
                silent ? "ignored" : "delivered");
 }
 
@@ -134,10 +134,10 @@ class KeysWithoutMemory final : public KeyState {
   testing::AcceptErrorBoxWhenShown(expected_text);
   if (event == Event::kClicked) {
     FormWithoutMemory form;
-    Deliver(form, window.keys(), Control::数字5, Event::kClicked);
+    Deliver(form, window.Keys(), Control::数字5, Event::kClicked);
   } else {
     KeysWithoutMemory keys;
-    window.Ticks().Start(1);
+    ui::MainWindowProbe::Ticks(window).Start(1);
     window.SetKeyState(&keys);
     testing::ProcessEventsFor(5000);
   }

@@ -5,8 +5,10 @@
 """A whole computation by real clicks, then the result shown in every base,
 read back over the accessibility bus."""
 
+import time
 import unittest
 
+import xlib
 from controls import BASE_KEYS, sensitivity_in
 from harness import CalculatorTestCase
 
@@ -45,6 +47,25 @@ class ArithmeticTest(CalculatorTestCase):
         calculator.wait_for_caption("存在小数点")
         self.assertTexts({"编辑框1": "1.5", "编辑框2": "0", "编辑框3": "10"})
         self.assertSensitivity(BASE_STATES["十进制"])
+
+    def test_clicks_that_queue_up_in_backspaces_wait_all_run_inside_it(self):
+        # On "12": backspace, then 3 and 4 20 ms apart. The 3 runs inside the
+        # wait and pauses 100 ms, past the wait's end; the 4, queued behind
+        # it, still runs inside the wait, and backspace then cuts it.
+        calculator = self.calculator
+        calculator.click_keys("数字1", "数字2")
+        calculator.wait_for_text("编辑框1", "12")
+        centres = []
+        for name in ("退格", "数字3", "数字4"):
+            x, y, width, height = calculator.extents(name)
+            centres.append((x + width // 2, y + height // 2))
+        with xlib.Display() as display:
+            for x, y in centres:
+                display.click_at(x, y)
+                time.sleep(0.02)
+        calculator.wait_for_text("编辑框1", "123")
+        time.sleep(0.5)
+        self.assertEqual(calculator.text("编辑框1"), "123")
 
 
 if __name__ == "__main__":

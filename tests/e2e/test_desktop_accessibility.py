@@ -20,9 +20,9 @@ from test_desktop_hidpi import settled_capture
 
 EDIT_BOXES = ("编辑框1", "编辑框2", "编辑框3", "编辑框4")
 READ_ONLY_BOXES = ("编辑框1", "编辑框2", "编辑框4")
-# Shown and focusable on both pages; 编辑框3 and 组合框1 lie out of sight.
-COMMON_TAB_STOPS = EDIT_BOXES + ("组合框1",)
-OUT_OF_SIGHT = ("编辑框3", "组合框1")
+# Shown and focusable on both pages. The stores 编辑框3 and 组合框1 lie out of
+# sight and take no focus.
+COMMON_TAB_STOPS = READ_ONLY_BOXES
 
 ROLES = {
     **{name: "push button" for name in PAGE_0 + PAGE_1},
@@ -203,8 +203,6 @@ class AccessibilityTest(CalculatorTestCase):
             time.sleep(0.05)
             after = settled_capture(self.calculator.window)
             for name, what in ((following, "gains"), (current, "loses")):
-                if name in OUT_OF_SIGHT:
-                    continue
                 with self.subTest(control=name, focus=what, backwards=backwards):
                     self.assertTrue(self.changed_inside(picture, after, self.client_rect(name)),
                                     f"nothing changes on screen where {name} {what} the focus")

@@ -131,19 +131,18 @@ class ForcedResizeTest(CalculatorTestCase):
         for name, extents in extents_before.items():
             self.assertEqual(calculator.extents(name), extents, name)
 
-        # The stores are still reached by Tab.
+        # The stores, now inside the window's area, are still out of the
+        # keyboard's reach: Tab goes round without them.
         calculator.focus()
         tab = harness.keycode_of("Tab")
         reached = set()
         for _ in range(60):
             harness.press_key(tab)
             time.sleep(0.05)
-            for name in ("编辑框3", "组合框1"):
+            for name in ("编辑框3", "组合框1", "数字7"):
                 if calculator.control(name).getState().contains(pyatspi.STATE_FOCUSED):
                     reached.add(name)
-            if len(reached) == 2:
-                break
-        self.assertEqual(reached, {"编辑框3", "组合框1"})
+        self.assertEqual(reached, {"数字7"})
 
 
 class EndedFromOutsideTest(unittest.TestCase):

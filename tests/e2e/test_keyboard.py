@@ -4,8 +4,8 @@
 
 """The keyboard from outside: real X key events by keycode reach the calculator
 keys through the 200 ms polling timer; quick and double taps between ticks are
-not lost, held keys repeat once per tick, and keys typed while another window
-has the focus never reach the display.
+not lost, held keys repeat once per tick after the repeat delay, and keys
+typed while another window has the focus never reach the display.
 
 Keypad keys are sent by keycode with Num Lock switched on once for the whole
 display: a tool that taps Num Lock around each keypad key flips it every other
@@ -188,12 +188,15 @@ class KeyboardTest(CalculatorTestCase):
                 self.type_steps((("KP_5", "1.5"),))
                 self.assertStaysUnchanged("1.5")
 
-    def test_main_keyboard_keys_run_no_calculator_key(self):
-        for keysym in ("5", "plus", "minus", "asterisk", "slash", "period", "equal", "Delete",
-                       "a"):
+    def test_keys_that_are_no_calculator_key_run_nothing(self):
+        # Letters act only in base 16; the comma only where the keypad's
+        # decimal key types one.
+        tap("KP_9")
+        self.calculator.wait_for_text("编辑框1", "9")
+        for keysym in ("Delete", "a", "f", "g", "comma", "semicolon", "Tab"):
             tap(keysym)
-        self.assertStaysUnchanged("0")
-        self.assertTexts({"编辑框2": "0", "编辑框4": ""})
+        self.assertStaysUnchanged("9")
+        self.assertTexts({"编辑框2": "0", "编辑框4": "", "编辑框3": "10"})
 
     def test_a_quick_tap_counts_once_and_a_fast_double_tap_twice(self):
         tap("KP_7")
@@ -252,7 +255,7 @@ class KeyboardTest(CalculatorTestCase):
         # Not "0", which a digit replaces.
         tap("KP_9")
         calculator.wait_for_text("编辑框1", "9")
-        for name in ("编辑框3", "组合框1", "数字7", "编辑框1"):
+        for name in ("数字7", "编辑框2", "按钮20", "编辑框1"):
             with self.subTest(focus=name):
                 self.focus_by_tab(name)
                 before = calculator.text("编辑框1")

@@ -3,11 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The running program under tight limits and in odd states: an address-space
-limit (Qt's thread pools), memory running out in a paste, standard descriptors
-closed at start, the greatest scale factor, and a close that cannot be carried
-out because the program is stuck. Each run either works and closes with 0, or
-ends in the fatal report with -1, and never hangs. Limits are set in the child
-only."""
+limit (Qt's thread pools), a huge paste under a memory limit, standard
+descriptors closed at start, the greatest scale factor, and a close that cannot
+be carried out because the program is stuck. Each run works and closes with 0,
+or ends by the signal, and never hangs. Limits are set in the child only."""
 
 import contextlib
 import os
@@ -30,8 +29,9 @@ CLOSE_GRACE = 5.0
 GRACE_MARGIN = 4.0
 # A second signal ends the program at once: well before the grace runs out.
 AT_ONCE = 2.0
+# More Tab presses than the first page has focusable controls.
+TAB_ROUND = 40
 
-ALLOCATION_FAILURE_LINE = "quorvix: 运行时出错! 错误信息：分配"
 THREAD_FAILURE_LINE = "quorvix: cannot start a thread"
 
 
@@ -75,7 +75,11 @@ class RunningUnderLimitsTest(unittest.TestCase):
         self.assertNotIn(THREAD_FAILURE_LINE, read(errors))
         self.assertNotIn("Thread creation error", read(errors))
 
-    def test_a_paste_that_runs_out_of_memory_ends_in_the_fatal_report(self):
+    def test_a_huge_paste_under_a_memory_limit_reaches_no_box(self):
+        # A paste of ten million digits into the store 编辑框3 once ran out of
+        # memory and aborted. The stores take no focus now and the shown boxes
+        # are read-only, so wherever Tab puts the focus, the paste is refused
+        # and the window works on.
         errors = stderr_file(self)
         calculator = self.start(launched(f'ulimit -v 409600; exec "$0" 2>{shlex.quote(errors)}'))
         # Ten million digits on the clipboard, served by xclip.
@@ -85,21 +89,17 @@ class RunningUnderLimitsTest(unittest.TestCase):
             subprocess.run(["xclip", "-selection", "clipboard", "-i"], stdin=digits, check=True,
                            timeout=harness.DEFAULT_TIMEOUT)
         calculator.focus()
-        store = calculator.control("编辑框3")
         tab = keycode_of("Tab")
-        wait_until(lambda: press_key(tab) or store.getState().contains(pyatspi.STATE_FOCUSED),
-                   "Tab to reach 编辑框3")
-        harness.press_with_control("v")
-        box = wait_until(lambda: error_box_of(calculator.process.pid), "the error box 错误",
-                         timeout=30)
-        with xlib.Display() as display:
-            display.request_close(box)
-        self.assertEqual(calculator.wait_exit(), 255, read(errors))
-        lines = [line for line in read(errors).splitlines() if line.startswith("quorvix: ")]
-        self.assertEqual(len(lines), 1, read(errors))
-        self.assertTrue(lines[0].startswith(ALLOCATION_FAILURE_LINE), lines[0])
-        self.assertTrue(lines[0].endswith("字节内存失败!") or lines[0].endswith("分配内存失败!"),
-                        lines[0])
+        for _ in range(TAB_ROUND):
+            harness.press_with_control("v")
+            press_key(tab)
+        calculator.click_keys("数字1", "数字2", "加号", "数字3", "数字0", "等号")
+        calculator.wait_for_text("编辑框1", "42")
+        for store in ("编辑框3", "组合框1"):
+            self.assertFalse(calculator.control(store).getState().contains(pyatspi.STATE_FOCUSED))
+        calculator.process.send_signal(signal.SIGTERM)
+        self.assertEqual(calculator.wait_exit(), 0, read(errors))
+        self.assertNotIn("quorvix: ", read(errors))
 
     def test_with_the_standard_descriptors_closed_the_window_runs_and_closes(self):
         # With font and Qt debug output on, a display socket that landed on
@@ -111,18 +111,6 @@ class RunningUnderLimitsTest(unittest.TestCase):
                 calculator.click_keys("数字7")
                 calculator.wait_for_text("编辑框1", "7")
                 self.assertEqual(calculator.close_by_escape(), 0)
-
-
-def error_box_of(pid):
-    """The shown top-level window of process pid captioned 错误, or None."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                           capture_output=True, text=True, timeout=harness.DEFAULT_TIMEOUT)
-    for window in found.stdout.split():
-        name = subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
-                              text=True, timeout=harness.DEFAULT_TIMEOUT)
-        if name.stdout.strip() == "错误":
-            return int(window)
-    return None
 
 
 class LargeScaleTest(unittest.TestCase):

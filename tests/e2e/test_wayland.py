@@ -11,7 +11,10 @@ Run by run_under_weston.sh, on either backend:
   screenshots, and the keys are invoked over the accessibility bus.
 - x11 (nested in the X display of run_under_xvfb.sh): Weston takes the X
   pointer and keyboard, so real clicks and key strokes reach the program as
-  Wayland input; the close box of the decoration is clicked for real.
+  Wayland input; the close box of the decoration is clicked for real, and the
+  main keyboard is typed on with explicit hold and gap times (there is no
+  server-side key state to ask on Wayland: the repeat delay and the press
+  count keep each press to one digit).
 """
 
 import glob
@@ -19,12 +22,19 @@ import os
 import re
 import subprocess
 import tempfile
+import time
 import unittest
 
 import harness
 import wayland
-from harness import CLIENT_HEIGHT, CLIENT_WIDTH, keycode_of, press_key, wait_until
+from harness import keycode_of, press_key, wait_until
+from typist import Typist
 from wayland import DECORATION, WaylandCalculator
+
+# The client inside the decoration: 244 x 278 less the decoration would cut
+# the key pages off (they need 240 x 247), so the window grows to keep them
+# whole.
+CLIENT_WIDTH, CLIENT_HEIGHT = 240, 247
 
 # Qt's decoration: buttons 18 pixels square, centred in the title bar, the
 # close button 8 pixels from the right edge, then 5 pixels between buttons.
@@ -70,7 +80,7 @@ class HeadlessTest(WaylandTestCase):
         view = self.calculator.view
         self.assertEqual(view["title"], "Quorvix")
         x, y, width, height = view["frame"]
-        # The client paints its area opaque: exactly the fixed client size,
+        # The client paints its area opaque: exactly the fitted client size,
         # inside Qt's decoration.
         self.assertEqual(view["opaque"], (x + DECORATION[0], y + DECORATION[1],
                                           CLIENT_WIDTH, CLIENT_HEIGHT), view)
@@ -138,6 +148,38 @@ class NestedTest(WaylandTestCase):
         self.calculator.wait_for_text("编辑框1", "12")
         press_key(keycode_of("BackSpace"))
         self.calculator.wait_for_text("编辑框1", "1")
+
+    def test_typing_on_the_main_keyboard_enters_each_press_once_in_order(self):
+        calculator = self.calculator
+        calculator.click("编辑框1")  # the keyboard focus to the window
+
+        def settled():
+            time.sleep(1.0)
+            return calculator.text("编辑框1")
+
+        with Typist() as typist:
+            # (characters, hold, gap, display): a fast burst, deliberate
+            # presses, a chained computation.
+            for characters, hold, gap, display in (
+                    ("98765554", 0.03, 0.03, "98765554"),
+                    ("+213", 0.3, 0.1, "213"),
+                    ("+12+3=*2=", 0.04, 0.06, "30")):
+                with self.subTest(keys=characters, hold=hold):
+                    typist.text(characters, hold, gap)
+                    self.assertEqual(settled(), display)
+            with self.subTest(keys="5 held for 2 s"):
+                typist.text("+", 0.03, 0.03)
+                typist.stroke(typist.character_key("5")[0], 2.0, 0)
+                held = settled()
+                self.assertEqual(held, "5" * len(held), "only fives")
+                self.assertIn(len(held), range(6, 10), held)
+            with self.subTest(keys="the first key after a rest"):
+                before = calculator.text("编辑框1")
+                started = time.monotonic()
+                typist.text("7", 0.03, 0)
+                wait_until(lambda: calculator.text("编辑框1") != before, "the 7 to show")
+                self.assertLess(time.monotonic() - started, 0.6)
+                self.assertEqual(settled(), before + "7")
 
     def test_the_close_box_ends_the_program_with_0(self):
         _, _, width, _ = self.calculator.view["frame"]

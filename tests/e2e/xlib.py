@@ -6,8 +6,9 @@
 
 Watching the root window for MapNotify lets a caller learn the moment a
 top-level window appears without polling; the window's _NET_WM_PID property
-tells whose window it is. There is no window manager on the test display, so
-top-level windows are direct children of the root.
+tells whose window it is. With no window manager on the test display
+top-level windows are direct children of the root; a window manager puts them
+into frames of its own.
 """
 
 import ctypes
@@ -22,6 +23,7 @@ Window = ctypes.c_ulong
 Atom = ctypes.c_ulong
 
 MAP_NOTIFY = 19
+CONFIGURE_NOTIFY = 22
 CLIENT_MESSAGE = 33
 CURRENT_TIME = 0
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
@@ -29,34 +31,44 @@ IS_VIEWABLE = 2
 XA_CARDINAL = 6
 
 
+def _event_fields(*fields):
+    """The fields every X event starts with, then those of its kind."""
+    return [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+            ("display", ctypes.c_void_p), *fields]
+
+
 class _XMapEvent(ctypes.Structure):
-    _fields_ = [
-        ("type", ctypes.c_int),
-        ("serial", ctypes.c_ulong),
-        ("send_event", ctypes.c_int),
-        ("display", ctypes.c_void_p),
+    _fields_ = _event_fields(
         ("event", Window),
         ("window", Window),
         ("override_redirect", ctypes.c_int),
-    ]
+    )
+
+
+class _XConfigureEvent(ctypes.Structure):
+    _fields_ = _event_fields(
+        ("event", Window),
+        ("window", Window),
+        ("x", ctypes.c_int), ("y", ctypes.c_int),
+        ("width", ctypes.c_int), ("height", ctypes.c_int),
+        ("border_width", ctypes.c_int),
+        ("above", Window),
+        ("override_redirect", ctypes.c_int),
+    )
 
 
 class _XClientMessageEvent(ctypes.Structure):
-    _fields_ = [
-        ("type", ctypes.c_int),
-        ("serial", ctypes.c_ulong),
-        ("send_event", ctypes.c_int),
-        ("display", ctypes.c_void_p),
+    _fields_ = _event_fields(
         ("window", Window),
         ("message_type", Atom),
         ("format", ctypes.c_int),
         ("data", ctypes.c_long * 5),
-    ]
+    )
 
 
 class _XEvent(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("xmap", _XMapEvent), ("xclient", _XClientMessageEvent),
-                ("pad", ctypes.c_long * 24)]
+    _fields_ = [("type", ctypes.c_int), ("xmap", _XMapEvent), ("xconfigure", _XConfigureEvent),
+                ("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
 
 
 class _XWindowAttributes(ctypes.Structure):
@@ -104,6 +116,10 @@ _x11.XkbKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_in
 _x11.XKeysymToString.restype = ctypes.c_char_p
 _x11.XKeysymToString.argtypes = [ctypes.c_ulong]
 _xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+_xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                       ctypes.c_ulong]
+_xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                       ctypes.c_ulong]
 _x11.XSendEvent.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_long,
                             ctypes.POINTER(_XEvent)]
 _x11.XFree.argtypes = [ctypes.c_void_p]
@@ -171,6 +187,14 @@ class Display:
         _xtst.XTestFakeKeyEvent(self._display, int(keycode), 1 if pressed else 0, 0)
         _x11.XSync(self._display, 0)
 
+    def click_at(self, x, y, button=1):
+        """A real pointer move to (x, y) on the screen and a click there, at
+        once: no wait for the pointer to arrive."""
+        _xtst.XTestFakeMotionEvent(self._display, -1, int(x), int(y), 0)
+        _xtst.XTestFakeButtonEvent(self._display, button, 1, 0)
+        _xtst.XTestFakeButtonEvent(self._display, button, 0, 0)
+        _x11.XSync(self._display, 0)
+
     def request_close(self, window):
         """Asks window to close the way a window manager does for a click on
         the close box: a WM_DELETE_WINDOW message of the WM_PROTOCOLS kind."""
@@ -215,6 +239,27 @@ class Display:
                 return None
             select.select([fd], [], [], remaining)
 
+    def top_level_changes(self, until):
+        """The maps and geometry changes of top-level windows since
+        watch_maps, read until the monotonic time until: a list of
+        ("map", window, None) and ("configure", window, (x, y, width,
+        height)) in the order the server sent them."""
+        changes = []
+        event = _XEvent()
+        fd = _x11.XConnectionNumber(self._display)
+        while True:
+            while _x11.XPending(self._display):
+                _x11.XNextEvent(self._display, ctypes.byref(event))
+                if event.type == MAP_NOTIFY and event.xmap.event == self.root:
+                    changes.append(("map", event.xmap.window, None))
+                elif event.type == CONFIGURE_NOTIFY and event.xconfigure.event == self.root:
+                    c = event.xconfigure
+                    changes.append(("configure", c.window, (c.x, c.y, c.width, c.height)))
+            remaining = until - time.monotonic()
+            if remaining <= 0:
+                return changes
+            select.select([fd], [], [], remaining)
+
     def wait_for_window_of(self, pid, deadline):
         """The first top-level window of process pid that gets mapped after
         watch_maps (or is already viewable), with the monotonic time it was
@@ -226,8 +271,24 @@ class Display:
             found = self.next_mapped_window(deadline)
             if found is None:
                 return None
-            if self.window_pid(found[0]) == pid:
+            # A window manager maps its frame on the root, with the
+            # program's window inside.
+            window = self.window_of_pid_within(found[0], pid)
+            if window is not None:
+                return window, found[1]
+
+    def window_of_pid_within(self, window, pid, depth=3):
+        """window itself when its _NET_WM_PID is pid, else the first such
+        window among its descendants down to depth levels, else None."""
+        if self.window_pid(window) == pid:
+            return window
+        if depth == 0:
+            return None
+        for child in self.children(window):
+            found = self.window_of_pid_within(child, pid, depth - 1)
+            if found is not None:
                 return found
+        return None
 
     def window_pid(self, window):
         """The _NET_WM_PID of window, or None when it has none."""
@@ -251,11 +312,14 @@ class Display:
             _x11.XFree(data)
 
     def top_level_windows(self):
+        return self.children(self.root)
+
+    def children(self, window):
         root = Window()
         parent = Window()
         children = ctypes.POINTER(Window)()
         count = ctypes.c_uint()
-        if not _x11.XQueryTree(self._display, self.root, ctypes.byref(root), ctypes.byref(parent),
+        if not _x11.XQueryTree(self._display, window, ctypes.byref(root), ctypes.byref(parent),
                                ctypes.byref(children), ctypes.byref(count)):
             return []
         try:

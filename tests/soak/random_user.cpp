@@ -29,13 +29,14 @@ constexpr int32_t kBackspaceCode = core::KeyOf(Control::退格).virtual_key;
 constexpr std::array<int32_t, 12> kUnpolledCodes = {
     0x1B /* Escape */, 0x2E /* Delete */, 0x09 /* Tab */,
     0x20 /* space */,  0x30 /* 0 */,      0x35 /* 5 */,
-    0x41 /* A */,      0x46 /* F */,      0x6C /* keypad separator */,
+    0x47 /* G */,      0x5A /* Z */,      0x6C /* keypad separator */,
     0xBB /* = + */,    0xBD /* - _ */,    0xBE /* . > */};
 // Non-zero answers of the key-state query: only zero or not matters.
 constexpr std::array<int32_t, 5> kHeldAnswers = {1, -32768, -32767, 0x8000, 0x7FFF};
 
-// What Tab navigation lets the user type into 编辑框3: the base texts, near
-// misses and stray text; 编辑框3 is an ordinary editable box.
+// What a tool outside the keyboard (an assistive one, say) may write into
+// 编辑框3, an editable box that takes no focus: the base texts, near misses
+// and stray text.
 constexpr std::array<std::string_view, 16> kTypedTexts = {
     "2",
     "8",
@@ -240,7 +241,7 @@ std::string RandomUser::Expected(const Event& event, const FormSnapshot& before,
     case Kind::kTypeBaseText:
       findings.Check(after.base_text == event.typed,
                      [&] { return "编辑框3 reads back " + Quoted(after.base_text); });
-      findings.Only(before, after, kBaseText, "typing into 编辑框3");
+      findings.Only(before, after, kBaseText, "a write to 编辑框3");
       break;
     case Kind::kSelect:
       findings.Check(after.selected_index == std::clamp(event.index, -1, 3), [&] {
@@ -259,16 +260,18 @@ std::string RandomUser::ExpectedTick(const Event& event, const FormSnapshot& bef
                        [code](const auto& key) { return key.first == code; });
   };
   // Events may arrive during backspace's wait; without it the tick must equal
-  // the held keys' procedures run in polling order, here on a form of our own.
+  // the procedures of the held keys whose buttons are enabled, run in polling
+  // order, here on a form of our own.
   if (held(kBackspaceCode)) return {};
   MemoryForm reference;
   Restore(reference, before);
   for (const core::KeyRow* key : core::kPolledKeys) {
-    if (held(key->virtual_key)) core::RunKey(reference, *key);
+    if (held(key->virtual_key) && !reference.Disabled(key->control)) core::RunKey(reference, *key);
   }
   Findings findings;
   findings.Only(TakeSnapshot(reference), after, 0,
-                "the tick differs from its held keys run in polling order (expected -> got):");
+                "the tick differs from its enabled held keys run in polling order "
+                "(expected -> got):");
   return findings.Take();
 }
 

@@ -4,8 +4,9 @@
 
 // A random user of the calculator. Each step is one event: a click on a key of
 // the shown page (enabled or not) or on its page strip, a polling tick with a
-// random set of keys held, or one of the writes that Tab navigation allows (a
-// text typed into 编辑框3, a selection in 组合框1). Events may also arrive
+// random set of keys held, or a write to a store from outside the keyboard,
+// which cannot reach them (a text put into 编辑框3, a selection in 组合框1,
+// as an assistive tool may make). Events may also arrive
 // during a wait with events, as they do during backspace's wait. After every
 // event, nested ones included, it checks what the event did and the
 // invariants of the state.

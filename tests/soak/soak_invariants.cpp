@@ -101,7 +101,8 @@ std::string BrokenInvariants(const FormSnapshot& state, bool base_text_typed) {
   }
   if (!base_text_typed && state.base_text != kBases[current].text) {
     out += "编辑框3 is " + Quoted(state.base_text) + " while " +
-           std::string(core::ControlNameBytes(core::BaseKey(kBases[current].base))) + " is disabled; ";
+           std::string(core::ControlNameBytes(core::BaseKey(kBases[current].base))) +
+           " is disabled; ";
   }
   return out;
 }

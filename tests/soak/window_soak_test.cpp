@@ -49,7 +49,7 @@ TEST(WindowSoakTest, RandomEventsKeepEveryRuleOnTheWindow) {
   ui::MainWindow window;
   window.Run();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  SoakForm form(window.form(), 1);
+  SoakForm form(window.Form(), 1);
   RandomUser user(form, settings.seed);
   BackspaceBursts bursts(window, settings.seed, 1);
   RunSoak("window soak", user, settings,

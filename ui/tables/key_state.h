@@ -8,13 +8,27 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace quorvix::ui {
+
+// What a non-zero answer stands for: the presses it used up, each numbered by
+// its place among all presses (from 1, increasing), and whether the key runs
+// once more as a key held down from an earlier tick.
+struct KeyRuns {
+  bool held = false;
+  std::vector<uint64_t> presses;
+};
 
 class KeyState {
  public:
   virtual ~KeyState() = default;
   virtual int32_t GetAsyncKeyState(int32_t virtual_key) = 0;
+
+  // The runs of the last answer for the code, asked right after a non-zero
+  // one. A key state that keeps no presses answers one held run, which runs
+  // in polling order.
+  virtual KeyRuns LastRuns(int32_t /*virtual_key*/) const { return {.held = true, .presses = {}}; }
 
   // True when every code would answer 0 until the next press is announced, so
   // a tick could do nothing. A key state that cannot tell is never quiet.

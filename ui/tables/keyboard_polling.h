@@ -2,8 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The tick of 时钟1: asks the key state for each row of the polling table, in
-// order, and runs the row's key procedure directly when the answer is non-zero.
+// The tick of 时钟1: asks the key state once for each row of the polling
+// table, in order, then runs the procedures of the keys that answered non-zero:
+// first the keys held down from earlier ticks, in polling order, then every
+// press made since the previous tick, in the order of the presses. A key whose
+// button is disabled runs nothing, as a click on it does nothing.
 #pragma once
 
 #include "core/form.h"

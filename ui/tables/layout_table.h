@@ -54,4 +54,19 @@ inline constexpr int32_t kOuterWidth = 244;  // nominal outer size, frame includ
 inline constexpr int32_t kOuterHeight = 278;
 inline constexpr int32_t kTimerPeriodMs = 200;
 
+// The stores 编辑框3 and 组合框1: controls of the main window that lie wholly
+// right of its width (the timer is no control one sees).
+constexpr bool IsStore(const LayoutRecord& record) {
+  return !record.parent && record.kind != Kind::kTimer && record.rect.left >= kOuterWidth;
+}
+
+// Whether the control is a tab stop, taking the keyboard focus: the push
+// buttons and edit boxes in sight. The stores hold state, not input, and take
+// neither the focus nor keys.
+constexpr bool IsTabStop(const LayoutRecord& record) {
+  return (record.kind == Kind::kPushButton || record.kind == Kind::kEditBox ||
+          record.kind == Kind::kComboBox) &&
+         !IsStore(record);
+}
+
 }  // namespace quorvix::ui

@@ -17,14 +17,15 @@
 #include "core/gbk.h"
 #include "ui/widgets/control_help.h"
 #include "ui/widgets/control_names.h"
-#include "ui/window/copy_shortcut.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/font_styles.h"
 #include "ui/widgets/gbk_codec.h"
 #include "ui/widgets/key_button.h"
 #include "ui/widgets/operator_box.h"
-#include "ui/window/qt_form.h"
 #include "ui/widgets/style_images.h"
+#include "ui/window/copy_shortcut.h"
+#include "ui/window/frame_fit.h"
+#include "ui/window/qt_form.h"
 #include "ui/window/window_icon.h"
 #include "ui/window/window_state_guard.h"
 
@@ -38,13 +39,13 @@ using core::Control;
 
 std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
 
-// A control of the main window that lies wholly right of the client area:
-// the stores 编辑框3 and 组合框1 (the timer is no widget).
-bool IsStore(const LayoutRecord& record) {
-  return !record.parent && record.kind != Kind::kTimer && record.rect.left >= kClientWidth;
-}
-
 }  // namespace
+
+void MainWindow::PrepareApplication() {
+  RegisterResources();
+  OperatorBox::InstallAccessibility();
+  EditBox::InstallAccessibility();
+}
 
 MainWindow::MainWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -57,9 +58,6 @@ MainWindow::MainWindow()
       delivery_form_(form_.get()),
       no_keys_(std::make_unique<NoKeysDown>()),
       keys_(no_keys_.get()) {
-  RegisterResources();
-  OperatorBox::InstallAccessibility();
-  EditBox::InstallAccessibility();
   setWindowTitle(FromGbk(core::kWindowCaption));
   setFixedSize(kClientWidth, kClientHeight);
   QPalette palette = this->palette();
@@ -69,7 +67,8 @@ MainWindow::MainWindow()
 
   // The stores lie in a transparent pane over the client area, which clips
   // them: however large the window is made (a window manager may ignore the
-  // fixed size), they stay out of sight, while shown and reachable by Tab.
+  // fixed size), they stay out of sight. They hold state, not input, so they
+  // take no focus: Tab passes them by and no key reaches them.
   stores_ = new QWidget(this);
   stores_->setGeometry(0, 0, kClientWidth, kClientHeight);
   stores_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -134,6 +133,7 @@ void MainWindow::Place(const LayoutRecord& record) {
     widget->setParent(Widget(*record.parent));
   } else if (IsStore(record)) {
     widget->setParent(stores_);
+    widget->setFocusPolicy(Qt::NoFocus);
   }
   ApplyFontStyle(*widget, record.font);
   widget->setEnabled(!record.disabled);
@@ -232,13 +232,15 @@ void MainWindow::ShowPage(int32_t page) {
 void MainWindow::Run() {
   if (state_ != State::kStarting) return;
   // Placed by the program itself: there may be no window manager to do it.
+  // The nominal outer size, until the frame fitter knows the frame.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect whole = screen->geometry();
-    move(whole.x() + (whole.width() - kClientWidth) / 2,
-         whole.y() + (whole.height() - kClientHeight) / 2);
+    move(whole.x() + (whole.width() - kOuterWidth) / 2,
+         whole.y() + (whole.height() - kOuterHeight) / 2);
   }
   state_ = State::kRunning;
   ticks_.Arm();
+  FitClientToFrame(*this);
   show();
   FitEditBoxes();
   KeepWindowStateNormal(*this);

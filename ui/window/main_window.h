@@ -25,8 +25,9 @@
 
 namespace quorvix::ui {
 
-// The client area. It shows the key pages whole (up to x = 239, y = 246)
-// and keeps everything from x = 272 on outside; the frame comes on top.
+// The client area with no frame around it. It shows the key pages whole (up
+// to x = 239, y = 246) and keeps everything from x = 272 on outside; inside a
+// frame it is smaller by the frame (ui/window/frame_fit.h).
 inline constexpr int kClientWidth = kOuterWidth;
 inline constexpr int kClientHeight = kOuterHeight;
 
@@ -37,27 +38,20 @@ class MainWindow final : public QWidget, public ControlWidgets {
   MainWindow();
   ~MainWindow() override;
 
+  // Once per application, before the first window: registers the window's
+  // resources (its icon, the style's images) and the accessibility of the
+  // edit boxes and the operator store.
+  static void PrepareApplication();
+
   // The widget of a control; nullptr for 时钟1, which is no widget.
   QWidget* Widget(core::Control control) const override;
-  // The ticks of 时钟1, started with kTimerPeriodMs; a test may start them
-  // anew with a shorter period.
-  TickGrid& Ticks() { return ticks_; }
-  const TickGrid& Ticks() const { return ticks_; }
-
   // The form the key procedures work on: the controls of this window.
-  core::Form& form() { return *form_; }
-  // The form that clicks and ticks are delivered to: the window's own, or
-  // one that a test puts in front of it (to shorten the waits); nullptr
-  // restores the window's own.
-  void SetDeliveryForm(core::Form* form) { delivery_form_ = form != nullptr ? form : form_.get(); }
-  // The nesting of the waits with events and the clicks held back at its
-  // bound; the form's DelayWithEvents waits through it.
-  WaitNesting& Waits() { return waits_; }
+  core::Form& Form() { return *form_; }
   // The key state the tick of 时钟1 asks. nullptr restores one that reports
   // no key. The caller keeps ownership and resets it before the key state
   // goes; the window takes its press announcements and arms 时钟1.
   void SetKeyState(KeyState* keys);
-  KeyState& keys() { return *keys_; }
+  KeyState& Keys() { return *keys_; }
 
   // The shown page of 选择夹1. ShowPage clamps to 0..1, shows the controls of
   // that page and hides the other page's, leaving disabled states and the
@@ -66,14 +60,14 @@ class MainWindow final : public QWidget, public ControlWidgets {
   void ShowPage(int32_t page) override;
   QWidget& Window() override { return *this; }
 
-  // Centres the window on the primary screen, shows it, fits the edit boxes'
+  // Centres the window on the primary screen, shows it, fits its client size
+  // to the frame (now and whenever the frame changes), fits the edit boxes'
   // heights to their text, gives it its icon and starts delivering clicks and
   // ticks.
   void Run();
   // Ends all delivery for good: the timer stops and no click or tick reaches
   // a procedure any more. Closing the window does this too.
   void StopDelivery();
-  bool Delivering() const { return state_ == State::kRunning; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -81,6 +75,9 @@ class MainWindow final : public QWidget, public ControlWidgets {
   bool event(QEvent* event) override;
 
  private:
+  // The tests' view of the ticks, the waits, the form clicks are delivered
+  // to and whether delivery runs (tests/support/qt/main_window_probe.h).
+  friend class MainWindowProbe;
   enum class State { kStarting, kRunning, kEnded };
 
   void Create(const LayoutRecord& record);
@@ -95,7 +92,7 @@ class MainWindow final : public QWidget, public ControlWidgets {
   TickGrid ticks_;
   WaitNesting waits_;
   std::unique_ptr<core::Form> form_;
-  core::Form* delivery_form_ = nullptr;
+  core::Form* delivery_form_ = nullptr;  // form_, or a test's form in front of it
   std::unique_ptr<KeyState> no_keys_;
   KeyState* keys_ = nullptr;
   int32_t page_ = 0;

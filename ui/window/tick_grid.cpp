@@ -6,6 +6,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "core/control.h"
 #include "ui/widgets/gbk_codec.h"
@@ -25,11 +26,20 @@ void TickGrid::Start(int32_t period_ms) {
   period_ms_ = std::max(1, period_ms);
   if (stopped_) return;
   clock_.start();
+  resting_ = false;
+  restart_grid_ = false;
   timer_->start(period_ms_);
 }
 
 void TickGrid::Arm() {
   if (stopped_ || timer_->isActive()) return;
+  if (resting_) {
+    // The press that ends the rest is handled now; its tick comes right after.
+    resting_ = false;
+    restart_grid_ = true;
+    timer_->start(0);
+    return;
+  }
   timer_->start(MsToNextPoint());
 }
 
@@ -40,6 +50,7 @@ void TickGrid::Stop() {
 
 void TickGrid::Tick() {
   if (stopped_) return;
+  if (std::exchange(restart_grid_, false)) clock_.start();
   // Armed for the next grid point before the tick runs. Qt never fires a
   // timer from inside that timer's own event, but the restarted timer has a
   // new id: a tick that falls due during backspace's wait runs whole inside
@@ -47,9 +58,17 @@ void TickGrid::Tick() {
   // while a procedure runs come as one tick.
   timer_->start(MsToNextPoint());
   const bool more = tick_ ? tick_() : false;
-  // Until the next press every tick would find nothing; the press arms the
-  // timer again.
-  if (!more) timer_->stop();
+  if (stopped_) return;
+  if (more) {
+    // A tick inside this one (in backspace's wait) may have found nothing.
+    resting_ = false;
+    if (!timer_->isActive()) timer_->start(MsToNextPoint());
+    return;
+  }
+  // Until the next press every tick would find nothing; the press ends the
+  // rest.
+  timer_->stop();
+  resting_ = true;
 }
 
 int TickGrid::MsToNextPoint() const {

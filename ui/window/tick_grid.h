@@ -4,10 +4,11 @@
 
 // The ticks of 时钟1. They fall on a fixed grid, one every period counted from
 // when the grid started. A tick that finds nothing a later tick could act on
-// (no key down, no press waiting) leaves the timer unarmed, since every tick
-// until the next press would do nothing; that press arms it for the next grid
-// point. The keyboard therefore behaves as with a timer that never stops,
-// without waking the program while nothing can happen.
+// (no key down, no press waiting) leaves the timer resting, unarmed, since
+// every tick until the next press would do nothing. The press that ends the
+// rest runs its tick as soon as the event loop comes to it, and the grid
+// starts again from that tick: the first key after a rest acts at once, and
+// keys held down from then on tick with the period.
 #pragma once
 
 #include <QElapsedTimer>
@@ -25,18 +26,21 @@ class TickGrid {
   explicit TickGrid(QObject& owner);
 
   // What a tick does; it gives whether a later tick could do anything, and
-  // false leaves the timer unarmed until Arm().
+  // false leaves the timer resting until Arm().
   void OnTick(std::function<bool()> tick) { tick_ = std::move(tick); }
   // Starts the grid anew from now with the given period (1 ms at least),
   // armed for its first point.
   void Start(int32_t period_ms);
-  // Arms the timer for the next grid point, unless it is armed already.
+  // Arms the timer: at once when it rests (the grid then starts again from
+  // that tick), for the next grid point otherwise, unless it is armed already.
   void Arm();
   // Stops the ticks for good.
   void Stop();
 
-  // A single-shot timer, active while the next grid point is due.
+  // A single-shot timer, active while the next tick is due.
   QTimer* Timer() const { return timer_; }
+  // True while the timer rests: the last tick found nothing to act on.
+  bool Resting() const { return resting_; }
   // Milliseconds since the grid started; ticks fall due at its multiples of
   // the period.
   int64_t MsSinceStart() const { return clock_.elapsed(); }
@@ -49,6 +53,8 @@ class TickGrid {
   QElapsedTimer clock_;  // the origin of the grid
   int32_t period_ms_ = 1;
   std::function<bool()> tick_;
+  bool resting_ = false;
+  bool restart_grid_ = false;  // the armed tick ends a rest
   bool stopped_ = false;
 };
 

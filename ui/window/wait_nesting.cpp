@@ -16,7 +16,9 @@ WaitNesting::WaitNesting(QObject& context, std::function<void(const Binding&)> d
 
 void WaitNesting::Wait(int32_t milliseconds) {
   ++depth_;
+  wait_ends_.push_back(std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds));
   DelayWithEvents(milliseconds);
+  wait_ends_.pop_back();
   --depth_;
   // A held click that found no room when it came up runs now that there is.
   PostNextHeld();
@@ -40,8 +42,10 @@ void WaitNesting::PostNextHeld() {
 
 void WaitNesting::RunNextHeld() {
   next_posted_ = false;
-  // Dispatched by a wait at the bound: the wait posts again when it returns.
+  // Dispatched by a wait at the bound, or by one whose time is up: the wait
+  // posts again when it returns.
   if (held_.empty() || Full()) return;
+  if (!wait_ends_.empty() && std::chrono::steady_clock::now() >= wait_ends_.back()) return;
   const Binding& click = *held_.front();
   held_.pop_front();
   // Posted before the procedure runs, so that its wait may run the next one.

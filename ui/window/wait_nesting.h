@@ -12,16 +12,22 @@
 // ordered queue, and so is every click after it while any is held: nothing
 // is lost and nothing overtakes. Held clicks run one at a time in arrival
 // order, each as an event of its own, from the event loop or from a wait that
-// still has room; a held click that waits thus lets the next held one run
-// inside its wait, as it would have, had it arrived there. Each still runs
-// its own whole wait.
+// still has room and whose time is not up; a held click that waits thus lets
+// the next held one run inside its wait, as it would have, had it arrived
+// there. Each still runs its own whole wait. A wait whose time is up runs no
+// held click while it handles what is pending before it returns: the held
+// clicks are the program's own queue, not events that came in meanwhile, and
+// running them there would keep every wait above the bound from ever
+// returning, so that the storm would run one click at a time.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "ui/tables/binding_table.h"
 
@@ -58,6 +64,8 @@ class WaitNesting {
   QPointer<QObject> context_;
   std::function<void(const Binding&)> deliver_;
   std::deque<const Binding*> held_;
+  // When each wait running now ends, the innermost last.
+  std::vector<std::chrono::steady_clock::time_point> wait_ends_;
   int32_t depth_ = 0;
   bool next_posted_ = false;
 };

@@ -18,6 +18,16 @@ void Delay(int32_t milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+namespace {
+
+// Dispatches every pending event, twice over: the second pass takes what the
+// first one's events posted or let in. It never waits for a new event.
+void HandlePendingEventsTwice() {
+  for (int pass = 0; pass < 2; ++pass) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+}  // namespace
+
 void DelayWithEvents(int32_t milliseconds) {
   if (milliseconds <= 0) return;
   using Clock = std::chrono::steady_clock;
@@ -33,12 +43,16 @@ void DelayWithEvents(int32_t milliseconds) {
   // No QEventLoop is entered: a quit request (the window closed during the
   // wait) ends the caller's event loop once the procedure has returned, not
   // this wait.
-  for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
+  HandlePendingEventsTwice();
+  while (Clock::now() < end) {
     if (!wake_up.isActive()) {
-      const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(end - now);
+      const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
       wake_up.start(std::max<int>(1, static_cast<int>(remaining.count())));
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    // Whatever came in while an event ran (clicks queued behind a digit's
+    // blocking pause) runs inside this wait too, before the clock is read.
+    HandlePendingEventsTwice();
   }
 }
 

@@ -15,8 +15,11 @@ void Delay(int32_t milliseconds);
 
 // Returns no sooner than the given time, dispatching every event that arrives
 // meanwhile (a click or a tick runs its procedure to its end inside the wait).
-// A request to quit made meanwhile stays pending for the event loop that
-// called us. 0 or less returns at once, dispatching nothing.
+// Every pending event is handled, twice over, before the clock is read, so
+// events that queue up while one of them runs all run inside the wait, however
+// long it took. It sleeps between events. A request to quit made meanwhile
+// stays pending for the event loop that called us. 0 or less returns at once,
+// dispatching nothing.
 void DelayWithEvents(int32_t milliseconds);
 
 }  // namespace quorvix::ui

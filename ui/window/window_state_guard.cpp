@@ -15,13 +15,15 @@ constexpr Qt::WindowStates kLarger = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 class StateGuard final : public QObject {
  public:
-  explicit StateGuard(QWidget& window) : QObject(&window), window_(window), fixed_(window.size()) {
+  explicit StateGuard(QWidget& window) : QObject(&window), window_(window) {
     window.installEventFilter(this);
     // Comes synchronously from the request, before the compositor answers:
     // the size limits are lifted in time for its configuration.
     connect(window.windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState) {
       if ((window_.windowHandle()->windowStates() & kLarger) && !undoing_) {
         undoing_ = true;
+        // The fixed size of the moment: it follows the frame.
+        fixed_ = window_.minimumSize();
         window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
       }
     });
@@ -47,7 +49,7 @@ class StateGuard final : public QObject {
 
  private:
   QWidget& window_;
-  const QSize fixed_;
+  QSize fixed_;
   bool undoing_ = false;
 };
 

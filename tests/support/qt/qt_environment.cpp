@@ -10,11 +10,16 @@
 #include <QApplication>
 #include <memory>
 
+#include "ui/window/main_window.h"
+
 namespace {
 
 class QtApplicationEnvironment final : public ::testing::Environment {
  public:
-  void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
+  void SetUp() override {
+    application_ = std::make_unique<QApplication>(argc_, argv_);
+    quorvix::ui::MainWindow::PrepareApplication();
+  }
   void TearDown() override { application_.reset(); }
 
  private:

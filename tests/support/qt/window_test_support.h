@@ -16,8 +16,9 @@
 #include <string_view>
 
 #include "core/control.h"
-#include "ui/window/main_window.h"
+#include "tests/support/qt/main_window_probe.h"
 #include "ui/widgets/translation.h"
+#include "ui/window/main_window.h"
 
 namespace quorvix::testing {
 

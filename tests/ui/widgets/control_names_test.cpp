@@ -51,7 +51,7 @@ struct Captions {
   QString completed;
 };
 Captions SwitchCaptions(MainWindow& window) {
-  core::Form& form = window.form();
+  core::Form& form = window.Form();
   form.SetText(Control::编辑框1, "1.5");
   core::SwitchBase(form, Base::kBinary);
   Captions captions{.refused = window.windowTitle(), .completed = {}};

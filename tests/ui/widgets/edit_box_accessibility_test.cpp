@@ -52,7 +52,7 @@ TEST(EditBoxAccessibilityTest, ReadOnlyBoxesAreReadOnlyTextAndTheStoreIsEditable
 TEST(EditBoxAccessibilityTest, TheDisplayIsReadAsItsTextCharacterByCharacter) {
   MainWindow window;
   window.Run();
-  window.form().SetText(Control::编辑框1, "12.5");
+  window.Form().SetText(Control::编辑框1, "12.5");
   testing::ProcessEventsFor(10);
   auto* display = Find<QLineEdit>(window, Control::编辑框1);
   QAccessibleInterface& accessible = AccessibleOf(display);
@@ -86,10 +86,10 @@ TEST(EditBoxAccessibilityTest, OnlyTheStoreTakesTextFromAssistiveTechnology) {
       AccessibleOf(Find(window, Control::编辑框3)).editableTextInterface();
   ASSERT_NE(store, nullptr);
   store->replaceText(0, 2, QStringLiteral("16"));
-  EXPECT_EQ(window.form().Text(Control::编辑框3), "16");
+  EXPECT_EQ(window.Form().Text(Control::编辑框3), "16");
   store->insertText(2, QStringLiteral("0"));
   store->deleteText(0, 1);
-  EXPECT_EQ(window.form().Text(Control::编辑框3), "60");
+  EXPECT_EQ(window.Form().Text(Control::编辑框3), "60");
 }
 
 // A disabled key is announced as unavailable.

@@ -30,8 +30,8 @@ class CopyShortcutTest : public ::testing::Test {
     window_.Run();
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-    window_.form().SetText(Control::编辑框1, "42");
-    window_.form().SetText(Control::编辑框2, "12");
+    window_.Form().SetText(Control::编辑框1, "42");
+    window_.Form().SetText(Control::编辑框2, "12");
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
   }
   // Focus as a click gives it: an edit box selects nothing.
@@ -54,7 +54,7 @@ TEST_F(CopyShortcutTest, CopiesTheDisplayWhenNothingIsSelected) {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::keyClick(Focus(focused), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Clipboard(), "42");
-    EXPECT_EQ(window_.form().Text(Control::编辑框1), "42") << "copying changed the display";
+    EXPECT_EQ(window_.Form().Text(Control::编辑框1), "42") << "copying changed the display";
     EXPECT_TRUE(window_.isVisible());
   }
 }

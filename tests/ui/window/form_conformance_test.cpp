@@ -53,7 +53,7 @@ class QtFormSubject {
     window_.Run();
     testing::ProcessEventsFor(10);
   }
-  core::Form& form() { return window_.form(); }
+  core::Form& form() { return window_.Form(); }
   static constexpr bool kHasWidgets = true;
 
   // The twenty controls of page 0 and the twelve of page 1 shown or hidden as

@@ -18,9 +18,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/base_switch.h"
 #include "core/control.h"
 #include "core/key_catalogue.h"
 #include "tests/support/qt/window_test_support.h"
@@ -55,17 +57,25 @@ int64_t Phase(int64_t ms) { return ms % kTimerPeriodMs; }
 // in; the quiet and the presses are the inner key state's.
 class RecordedKeys final : public KeyState {
  public:
-  RecordedKeys(KeyState& inner, const MainWindow& window) : inner_(inner), window_(window) {}
+  RecordedKeys(KeyState& inner, const MainWindow& window) : inner_(inner), window_(window) {
+    clock.start();
+  }
   int32_t GetAsyncKeyState(int32_t virtual_key) override {
-    if (virtual_key == kFirstRow) ticks.push_back(window_.Ticks().MsSinceStart());
+    if (virtual_key == kFirstRow) {
+      ticks.push_back(MainWindowProbe::Ticks(window_).MsSinceStart());
+      asked_at.push_back(clock.elapsed());
+    }
     return inner_.GetAsyncKeyState(virtual_key);
   }
+  KeyRuns LastRuns(int32_t virtual_key) const override { return inner_.LastRuns(virtual_key); }
   bool Quiet() const override { return inner_.Quiet(); }
   void SetPressHandler(std::function<void()> on_press) override {
     inner_.SetPressHandler(std::move(on_press));
   }
 
-  std::vector<int64_t> ticks;  // ms since 时钟1 started
+  std::vector<int64_t> ticks;     // ms since 时钟1 started
+  QElapsedTimer clock;
+  std::vector<int64_t> asked_at;  // ms of clock
 
  private:
   KeyState& inner_;
@@ -98,7 +108,7 @@ class KeyboardMainWindowTest : public ::testing::Test {
     Release(key, modifiers);
   }
 
-  std::string Text(Control box) { return window_.form().Text(box).c_str(); }
+  std::string Text(Control box) { return window_.Form().Text(box).c_str(); }
   std::string Display() { return Text(Control::编辑框1); }
   bool Reaches(const std::string& display) {
     return testing::ProcessEventsUntil([&] { return Display() == display; }, kReachMs);
@@ -110,7 +120,7 @@ class KeyboardMainWindowTest : public ::testing::Test {
     return Display();
   }
 
-  bool TimerActive() const { return window_.Ticks().Timer()->isActive(); }
+  bool TimerActive() const { return MainWindowProbe::Ticks(window_).Timer()->isActive(); }
   // Once a tick has found the layer quiet the timer stays unarmed.
   bool GoesQuiet() {
     return testing::ProcessEventsUntil([this] { return !TimerActive(); }, 3 * kTimerPeriodMs);
@@ -151,6 +161,36 @@ TEST_F(KeyboardMainWindowTest, KeypadBackspaceAndEnterComputeThroughTheTimer) {
   }
   EXPECT_EQ(Settled(), "20") << "every key ran once";
   EXPECT_EQ(Text(Control::编辑框2), "5.");
+}
+
+TEST_F(KeyboardMainWindowTest, MainKeyboardTypesInPressOrderAndDisabledKeysDoNothing) {
+  // Characters typed on the main keyboard as QTest types them, all within one
+  // tick: they run in the order typed, and only where their button is enabled.
+  struct Case {
+    const char* typed;
+    core::Base base;
+    std::string display;  // once the ticks have run them, from "1"
+  };
+  const Case cases[] = {
+      {"2+3=", core::Base::kDecimal, "15"},
+      {"9*3=", core::Base::kDecimal, "57"},
+      {"7.5", core::Base::kDecimal, "17.5"},
+      {"aBcDeF", core::Base::kDecimal, "1"},
+      {"aBcDeF", core::Base::kHexadecimal, "1ABCDEF"},
+      {"9.", core::Base::kHexadecimal, "19"},
+      {"1234567890.", core::Base::kBinary, "110"},
+      {"8/", core::Base::kOctal, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_TRUE(GoesQuiet());
+    core::SwitchBase(window_.Form(), c.base);
+    window_.Form().SetText(Control::编辑框1, "1");
+    for (const char typed : std::string_view(c.typed)) {
+      QTest::keyClick(window_.windowHandle(), typed);
+    }
+    EXPECT_EQ(Settled(), c.display);
+  }
 }
 
 TEST_F(KeyboardMainWindowTest, NoFocusedControlHidesAKeyOrHoldsOneDown) {
@@ -209,7 +249,7 @@ TEST_F(KeyboardMainWindowTest, TickDueDuringBackspaceWaitRunsWholeInsideIt) {
    public:
     int32_t GetAsyncKeyState(int32_t virtual_key) override {
       asked.push_back(virtual_key);
-      const bool first_tick = asked.size() <= 13;
+      const bool first_tick = asked.size() <= core::kPolledKeyCount;
       const bool reported =
           virtual_key == VirtualKey(Control::数字1) || virtual_key == VirtualKey(Control::数字2) ||
           virtual_key == VirtualKey(Control::数字3) || virtual_key == VirtualKey(Control::退格);
@@ -224,10 +264,10 @@ TEST_F(KeyboardMainWindowTest, TickDueDuringBackspaceWaitRunsWholeInsideIt) {
   ASSERT_TRUE(testing::ProcessEventsUntil([&] { return keys.asked.size() >= 3 * order.size(); }));
   window_.SetKeyState(&layer_);
 
-  // Rows 1 to 13 of the first tick, then a whole tick inside backspace's wait;
-  // the first tick goes on with row 14 only after the wait.
-  const std::vector<int32_t> asked(keys.asked.begin(), keys.asked.begin() + 30);
-  std::vector<int32_t> expected(order.begin(), order.begin() + 13);
+  // The first tick asks every row before its keys run; a whole tick then
+  // runs inside backspace's wait, before the third.
+  const std::vector<int32_t> asked(keys.asked.begin(), keys.asked.begin() + 2 * order.size());
+  std::vector<int32_t> expected(order.begin(), order.end());
   expected.insert(expected.end(), order.begin(), order.end());
   EXPECT_EQ(asked, expected);
   EXPECT_EQ(Display(), "12") << "3 entered, then removed by the backspace";
@@ -235,31 +275,37 @@ TEST_F(KeyboardMainWindowTest, TickDueDuringBackspaceWaitRunsWholeInsideIt) {
 
 TEST_F(KeyboardMainWindowTest, HeldBackspaceNestsTicksOnlyToABoundedDepth) {
   // Backspace held for good, with ticks every 10 ms: every tick falls due
-  // inside the wait of the one before. A tick begins with the query of the
-  // first row and ends with the query of the last.
+  // inside the wait of the one before. A tick asks its first row inside as
+  // many waits as enclose it.
   class HeldBackspace : public KeyState {
    public:
+    explicit HeldBackspace(MainWindow& window) : window_(window) {}
     int32_t GetAsyncKeyState(int32_t virtual_key) override {
-      if (virtual_key == kFirstRow) deepest = std::max(deepest, ++depth);
+      depth = MainWindowProbe::Waits(window_).Depth();
+      if (virtual_key == kFirstRow) deepest = std::max(deepest, depth + 1);
       // Unguarded, the nesting would never end: let go well past the bound.
       if (depth > 2 * WaitNesting::kMaxDepth) held = false;
-      if (virtual_key == kLastRow) --depth;
       return virtual_key == VirtualKey(Control::退格) && held ? 0x8000 : 0;
     }
     int32_t depth = 0;
     int32_t deepest = 0;
     bool held = true;
+
+   private:
+    MainWindow& window_;
   };
-  HeldBackspace keys;
+  HeldBackspace keys(window_);
   window_.SetKeyState(&keys);
-  window_.Ticks().Start(10);
+  MainWindowProbe::Ticks(window_).Start(10);
   ASSERT_TRUE(
       testing::ProcessEventsUntil([&] { return keys.deepest >= WaitNesting::kMaxDepth; }, 10000))
       << "deepest " << keys.deepest;
   testing::ProcessEventsFor(1000);
   keys.held = false;
-  ASSERT_TRUE(testing::ProcessEventsUntil([&] { return keys.depth == 0; }, 10000))
-      << "the nested ticks unwind once the key is up; depth " << keys.depth;
+  ASSERT_TRUE(testing::ProcessEventsUntil(
+      [&] { return MainWindowProbe::Waits(window_).Depth() == 0; }, 10000))
+      << "the nested ticks unwind once the key is up; depth "
+      << MainWindowProbe::Waits(window_).Depth();
   EXPECT_EQ(keys.deepest, WaitNesting::kMaxDepth);
   window_.SetKeyState(&layer_);
 }
@@ -271,7 +317,7 @@ TEST_F(KeyboardMainWindowTest, TicksFallOnTheGridAndPointsMissedWhileBusyComeAsO
    public:
     explicit BusyThirdTick(const MainWindow& window) : window_(window) {}
     int32_t GetAsyncKeyState(int32_t virtual_key) override {
-      const int64_t now = window_.Ticks().MsSinceStart();
+      const int64_t now = MainWindowProbe::Ticks(window_).MsSinceStart();
       if (virtual_key == kFirstRow) starts.push_back(now);
       if (virtual_key == kLastRow) ends.push_back(now);
       const bool busy = starts.size() == 3 && virtual_key >= VirtualKey(Control::数字1) &&
@@ -297,10 +343,10 @@ TEST_F(KeyboardMainWindowTest, TicksFallOnTheGridAndPointsMissedWhileBusyComeAsO
       EXPECT_GT(GridPoint(starts[i]), GridPoint(starts[i - 1])) << "two ticks on one grid point";
     }
     if (i == 3) {
-      // Due since a grid point passed while the busy tick ran: it runs as
-      // soon as that tick has ended.
-      EXPECT_LT(starts[3] - keys.ends[2], kLateMs) << "busy tick ended at " << keys.ends[2];
+      // Due since a grid point passed while the busy tick ran its five
+      // pauses: it runs as soon as that tick has ended.
       EXPECT_GE(starts[3] - starts[2], 500) << "the busy tick was not busy";
+      EXPECT_LT(starts[3] - starts[2], 500 + kLateMs) << "busy tick began at " << starts[2];
     } else {
       EXPECT_LT(Phase(starts[i]), kLateMs) << "off the grid";
     }
@@ -321,35 +367,43 @@ TEST_F(KeyboardMainWindowTest, QuietTickLeavesTheTimerUnarmed) {
   EXPECT_EQ(Display(), "0");
 }
 
-TEST_F(KeyboardMainWindowTest, PressWhileQuietRunsAtTheNextGridPoint) {
+TEST_F(KeyboardMainWindowTest, PressWhileQuietRunsAtOnceAndStartsTheGridAgain) {
   struct Case {
     const char* name;
-    int64_t phase_ms;  // of the press: where in the period it comes
+    int64_t phase_ms;  // of the press: where in the old period it comes
   };
   const Case cases[] = {
       {"early in the period", 20},
       {"in the middle", 100},
       {"just before a grid point", 170},
   };
-  window_.form().SetText(Control::编辑框1, "1");  // each 7 is appended
+  window_.Form().SetText(Control::编辑框1, "1");  // each 7 is appended
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(GoesQuiet());
+    ASSERT_TRUE(MainWindowProbe::Ticks(window_).Resting());
     ASSERT_TRUE(testing::ProcessEventsUntil([&] {
-      const int64_t phase = Phase(window_.Ticks().MsSinceStart());
+      const int64_t phase = Phase(MainWindowProbe::Ticks(window_).MsSinceStart());
       return phase >= c.phase_ms && phase < c.phase_ms + 20;
     }));
     const std::string before = Display();
     const std::size_t ticks = Ticks();
-    const int64_t pressed = window_.Ticks().MsSinceStart();
-    Tap(Qt::Key_7);
+    const int64_t pressed = recorded_.clock.elapsed();
+    Press(Qt::Key_7);
     EXPECT_TRUE(TimerActive()) << "the press armed no tick";
+    ASSERT_TRUE(testing::ProcessEventsUntil([&] { return Ticks() > ticks; }, kReachMs));
+    EXPECT_LT(recorded_.asked_at[ticks] - pressed, kLateMs) << "the first key after a rest waited";
+    EXPECT_LT(recorded_.ticks[ticks], kLateMs) << "the grid did not start again from the tick";
     ASSERT_TRUE(Reaches(before + "7")) << "display " << Display();
-    ASSERT_GT(Ticks(), ticks);
-    const int64_t ran = recorded_.ticks[ticks];
-    EXPECT_EQ(GridPoint(ran), GridPoint(pressed) + 1)
-        << "pressed at " << pressed << " ms, ran at " << ran << " ms";
-    EXPECT_LT(Phase(ran), kLateMs) << "ran at " << ran << " ms";
+    // Held on: the ticks after it fall on the new grid.
+    ASSERT_TRUE(testing::ProcessEventsUntil([&] { return Ticks() >= ticks + 3; }, kReachMs));
+    for (std::size_t i = ticks + 1; i < ticks + 3; ++i) {
+      EXPECT_EQ(GridPoint(recorded_.ticks[i]), static_cast<int64_t>(i - ticks))
+          << "tick at " << recorded_.ticks[i] << " ms";
+      EXPECT_LT(Phase(recorded_.ticks[i]), kLateMs) << "tick at " << recorded_.ticks[i] << " ms";
+    }
+    Release(Qt::Key_7);
+    EXPECT_EQ(Settled(), before + "7") << "a press held under the repeat delay runs once";
   }
 }
 
@@ -372,7 +426,7 @@ TEST_F(KeyboardMainWindowTest, HeldKeyTicksUntilItGoesUpOrTheWindowLosesActivati
     SCOPED_TRACE(c.name);
     Activate(window_);
     ASSERT_TRUE(GoesQuiet());
-    window_.form().SetText(Control::编辑框1, "0");
+    window_.Form().SetText(Control::编辑框1, "0");
     Press(Qt::Key_5);
     ASSERT_TRUE(Reaches("555")) << "held over three ticks; display " << Display();
     EXPECT_TRUE(TimerActive()) << "the ticks stopped while the key is down";

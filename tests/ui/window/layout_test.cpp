@@ -261,8 +261,7 @@ TEST_F(LayoutTest, EveryRecordIsBuiltAsTheTableSays) {
       EXPECT_TRUE(widget->font().styleStrategy() & QFont::PreferQuality);
     }
     EXPECT_EQ(widget->isEnabled(), !record.disabled);
-    const bool tab_stop = record.kind == Kind::kPushButton || record.kind == Kind::kEditBox ||
-                          record.kind == Kind::kComboBox;
+    const bool tab_stop = IsTabStop(record);
     EXPECT_EQ((widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus, tab_stop);
     Qt::CursorShape pointer = record.hand_cursor ? Qt::PointingHandCursor : Qt::ArrowCursor;
     if (record.kind == Kind::kEditBox && !record.edit_box.read_only) pointer = Qt::IBeamCursor;
@@ -382,7 +381,7 @@ TEST_F(LayoutTest, InitialStateIsBaseTenOnPageZero) {
     EXPECT_EQ(record.disabled, expected);
   }
   EXPECT_EQ(window_.CurrentPage(), 0);
-  EXPECT_EQ(window_.form().SelectedIndex(), -1);
+  EXPECT_EQ(window_.Form().SelectedIndex(), -1);
 }
 
 TEST_F(LayoutTest, KeyPagesLieInsideTheClientAndTheStoresOutside) {

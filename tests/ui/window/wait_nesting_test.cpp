@@ -93,40 +93,42 @@ TEST(WaitNestingTest, AStormOfRealClicksOnBackspaceCutsOncePerClick) {
   window.Run();
   testing::ProcessEventsFor(10);
   constexpr int kClicks = 4 * WaitNesting::kMaxDepth;
-  window.form().SetText(Control::编辑框1, std::string(kClicks + 1, '7'));
+  window.Form().SetText(Control::编辑框1, std::string(kClicks + 1, '7'));
   auto* backspace = testing::Find<QPushButton>(window, Control::退格);
   ClickSoon(window, std::vector<Control>(kClicks, Control::退格),
             [backspace](Control) { backspace->click(); });
   // Each click runs its own wait of 100 ms; the held ones come in batches.
   ASSERT_TRUE(testing::ProcessEventsUntil(
       [&] {
-        return window.form().Text(Control::编辑框1).size() <= 1 && window.Waits().Depth() == 0;
+        return window.Form().Text(Control::编辑框1).size() <= 1 &&
+               MainWindowProbe::Waits(window).Depth() == 0;
       },
       20000))
-      << window.form().Text(Control::编辑框1).size() << " characters left";
+      << window.Form().Text(Control::编辑框1).size() << " characters left";
   testing::ProcessEventsFor(150);
-  EXPECT_EQ(std::string(window.form().Text(Control::编辑框1).c_str()), "7");
-  EXPECT_EQ(window.Waits().Held(), 0U);
+  EXPECT_EQ(std::string(window.Form().Text(Control::编辑框1).c_str()), "7");
+  EXPECT_EQ(MainWindowProbe::Waits(window).Held(), 0U);
 }
 
 TEST(WaitNestingTest, ClosingDropsTheHeldClicks) {
   MainWindow window;
   window.Run();
   testing::ProcessEventsFor(10);
-  window.form().SetText(Control::编辑框1, std::string(100, '7'));
+  window.Form().SetText(Control::编辑框1, std::string(100, '7'));
   auto* backspace = testing::Find<QPushButton>(window, Control::退格);
   ClickSoon(window, std::vector<Control>(3 * WaitNesting::kMaxDepth, Control::退格),
             [backspace](Control) { backspace->click(); });
   QTimer::singleShot(1, Qt::PreciseTimer, &window, [&window] {
     // Inside the deepest wait: the rest of the clicks are held by now.
-    EXPECT_GT(window.Waits().Held(), 0U);
+    EXPECT_GT(MainWindowProbe::Waits(window).Held(), 0U);
     window.close();
   });
-  ASSERT_TRUE(testing::ProcessEventsUntil([&] { return window.Waits().Depth() == 0; }, 5000));
+  ASSERT_TRUE(testing::ProcessEventsUntil(
+      [&] { return MainWindowProbe::Waits(window).Depth() == 0; }, 5000));
   testing::ProcessEventsFor(300);
-  EXPECT_EQ(window.Waits().Held(), 0U);
+  EXPECT_EQ(MainWindowProbe::Waits(window).Held(), 0U);
   // The clicks that ran before the close cut one character each; none after.
-  EXPECT_EQ(window.form().Text(Control::编辑框1).size(),
+  EXPECT_EQ(window.Form().Text(Control::编辑框1).size(),
             static_cast<std::size_t>(100 - WaitNesting::kMaxDepth));
 }
 

@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The two waits on the real window: the character keys' pause holds events
-// back, the backspace's wait lets them run inside it, and the window closed
-// during a wait still ends the event loop, after the wait.
+// back, the backspace's wait lets them run inside it (every one that queues
+// up before it reads the clock), and the window closed during a wait still
+// ends the event loop, after the wait.
 #include "ui/window/waits.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "core/key_catalogue.h"
 #include "tests/support/qt/window_test_support.h"
@@ -51,7 +53,7 @@ class WaitsTest : public ::testing::Test {
     window_.Run();
     testing::ProcessEventsFor(10);
   }
-  std::string Display() { return window_.form().Text(Control::编辑框1).c_str(); }
+  std::string Display() { return window_.Form().Text(Control::编辑框1).c_str(); }
   void Click(Control key) { QTest::mouseClick(Find<QPushButton>(window_, key), Qt::LeftButton); }
   // A click that arrives 20 ms from now, through the event queue.
   void ClickSoon(Control key, bool* arrived = nullptr) {
@@ -77,20 +79,43 @@ TEST_F(WaitsTest, CharacterKeyPausesBeforeItActsAndHoldsEventsBack) {
   EXPECT_EQ(Display(), "13") << "the queued click runs after the pause";
 }
 
-TEST_F(WaitsTest, BackspaceRunsAClickThatArrivesDuringItsWait) {
-  window_.form().SetText(Control::编辑框1, "12");
-  bool arrived = false;
-  ClickSoon(Control::数字3, &arrived);
-  QElapsedTimer elapsed;
-  elapsed.start();
-  Click(Control::退格);
-  EXPECT_GE(elapsed.elapsed(), 100) << "the wait of backspace";
-  EXPECT_TRUE(arrived) << "the click did not run inside the wait";
-  EXPECT_EQ(Display(), "12") << "\"3\" is appended during the wait, then cut";
+TEST_F(WaitsTest, BackspaceRunsEveryClickThatQueuesUpDuringItsWait) {
+  // On "12", backspace, then the clicks 20 ms apart. Each digit blocks for its
+  // 100 ms pause, so the later clicks queue up behind it, past the end of the
+  // wait; the wait still runs every one before it reads the clock, and then
+  // cuts the last digit.
+  struct Case {
+    std::vector<Control> clicks;
+    std::string display;
+  };
+  const Case cases[] = {
+      {{Control::数字3}, "12"},
+      {{Control::数字3, Control::数字4}, "123"},
+      {{Control::数字3, Control::数字4, Control::数字5}, "1234"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.display);
+    window_.Form().SetText(Control::编辑框1, "12");
+    int arrived = 0;
+    int after = 20;
+    for (const Control key : c.clicks) {
+      QTimer::singleShot(after, &window_, [this, key, &arrived] {
+        Click(key);
+        ++arrived;
+      });
+      after += 20;
+    }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    Click(Control::退格);
+    EXPECT_GE(elapsed.elapsed(), 100) << "the wait of backspace";
+    EXPECT_EQ(arrived, static_cast<int>(c.clicks.size())) << "a click ran after the wait";
+    EXPECT_EQ(Display(), c.display);
+  }
 }
 
 TEST_F(WaitsTest, BackspaceWithoutEventsCutsTheLastCharacter) {
-  window_.form().SetText(Control::编辑框1, "12");
+  window_.Form().SetText(Control::编辑框1, "12");
   Click(Control::退格);
   EXPECT_EQ(Display(), "1");
   Click(Control::退格);
@@ -101,7 +126,7 @@ TEST_F(WaitsTest, TickThatFallsDueDuringTheWaitRunsInsideIt) {
   PressedKey keypad_7(kVkNumpad7, 1);
   window_.SetKeyState(&keypad_7);
   // Longer than a period of 时钟1, so at least one tick falls due.
-  window_.form().DelayWithEvents(450);
+  window_.Form().DelayWithEvents(450);
   EXPECT_EQ(Display(), "7") << "the polling ran inside the wait";
   window_.SetKeyState(nullptr);
 }
@@ -143,7 +168,7 @@ TEST_F(WaitsTest, ZeroOrNegativeReturnsAtOnceDispatchingNothing) {
 }
 
 TEST_F(WaitsTest, WindowClosedDuringTheWaitEndsTheLoopAfterTheWait) {
-  window_.form().SetText(Control::编辑框1, "12");
+  window_.Form().SetText(Control::编辑框1, "12");
   QTimer::singleShot(0, &window_, [this] { Click(Control::退格); });
   QTimer::singleShot(30, &window_, [this] { window_.close(); });
   // Once the window is closed no click reaches a procedure any more.
@@ -167,7 +192,7 @@ TEST_F(WaitsTest, WindowClosedDuringTheWaitEndsTheLoopAfterTheWait) {
   EXPECT_EQ(Display(), "1") << "backspace finished after the close, and the click on 数字5 made "
                                "after the close ran nothing";
   EXPECT_FALSE(window_.isVisible());
-  EXPECT_FALSE(window_.Ticks().Timer()->isActive());
+  EXPECT_FALSE(MainWindowProbe::Ticks(window_).Timer()->isActive());
 }
 
 }  // namespace

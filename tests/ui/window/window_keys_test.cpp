@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the keyboard does at the window level: Escape closes, Tab visits the
-// shown and enabled tab stops (the two stores out of sight included), the
-// space bar clicks the focused key, Enter and the arrows do nothing.
+// shown and enabled tab stops (never the two stores out of sight), the space
+// bar clicks the focused key, Enter and the arrows do nothing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -40,7 +40,7 @@ class WindowKeysTest : public ::testing::Test {
     ASSERT_TRUE(testing::ProcessEventsUntil([widget] { return widget->hasFocus(); }))
         << Utf8(NameOf(control)) << " takes no focus";
   }
-  std::string Display() { return window_.form().Text(Control::编辑框1).c_str(); }
+  std::string Display() { return window_.Form().Text(Control::编辑框1).c_str(); }
 
   MainWindow window_;
 };
@@ -58,8 +58,8 @@ TEST_F(WindowKeysTest, EscapeClosesTheWindowWhateverHasTheFocus) {
     ASSERT_TRUE(testing::ProcessEventsUntil([widget] { return widget->hasFocus(); }));
     QTest::keyClick(widget, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(window.Ticks().Timer()->isActive()) << "closing stops the timer";
-    EXPECT_FALSE(window.Delivering());
+    EXPECT_FALSE(MainWindowProbe::Ticks(window).Timer()->isActive()) << "closing stops the timer";
+    EXPECT_FALSE(MainWindowProbe::Delivering(window));
   }
 }
 
@@ -81,22 +81,28 @@ TEST_F(WindowKeysTest, SpaceClicksTheFocusedKey) {
   EXPECT_EQ(Display(), "7");
 }
 
-TEST_F(WindowKeysTest, ArrowsStillChangeTheFocusedComboBox) {
-  Focus(Control::组合框1);
-  auto* combo = Find<QComboBox>(window_, Control::组合框1);
-  QTest::keyClick(combo, Qt::Key_Down);
-  EXPECT_EQ(combo->currentIndex(), 0);
-  QTest::keyClick(combo, Qt::Key_Down);
-  EXPECT_EQ(combo->currentIndex(), 1);
-  EXPECT_EQ(window_.form().SelectedIndex(), 1);
-}
-
-TEST_F(WindowKeysTest, TextTypedIntoTheBaseStoreReplacesIt) {
-  Focus(Control::编辑框3);
-  auto* store = Find<QLineEdit>(window_, Control::编辑框3);
-  store->selectAll();
-  QTest::keyClicks(store, "16");
-  EXPECT_EQ(window_.form().Text(Control::编辑框3), "16");
+TEST_F(WindowKeysTest, TheStoresTakeNoFocusAndNoKeys) {
+  // Tab and Shift+Tab all round, typing and arrows wherever the focus lands:
+  // the stores keep the base and the pending operation.
+  Focus(Control::编辑框1);
+  for (const Qt::Key tab : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    for (int i = 0; i < 60; ++i) {
+      QWidget* focused = QApplication::focusWidget();
+      ASSERT_NE(focused, nullptr);
+      EXPECT_NE(focused, Find(window_, Control::编辑框3)) << "after " << i << " tabs";
+      EXPECT_NE(focused, Find(window_, Control::组合框1)) << "after " << i << " tabs";
+      for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_5}) {
+        QTest::keyClick(focused, key);
+      }
+      QTest::keyClick(focused, tab);
+    }
+  }
+  for (const Control store : {Control::编辑框3, Control::组合框1}) {
+    SCOPED_TRACE(Utf8(NameOf(store)));
+    EXPECT_EQ(Find(window_, store)->focusPolicy(), Qt::NoFocus);
+  }
+  EXPECT_EQ(window_.Form().Text(Control::编辑框3), "10");
+  EXPECT_EQ(window_.Form().SelectedIndex(), -1);
 }
 
 TEST_F(WindowKeysTest, TabVisitsTheShownEnabledTabStops) {
@@ -113,8 +119,7 @@ TEST_F(WindowKeysTest, TabVisitsTheShownEnabledTabStops) {
       QWidget* widget = window_.Widget(record.control);
       if (widget == nullptr) continue;
       SCOPED_TRACE(Utf8(NameOf(record.control)));
-      const bool tab_stop = record.kind == Kind::kPushButton || record.kind == Kind::kEditBox ||
-                            record.kind == Kind::kComboBox;
+      const bool tab_stop = IsTabStop(record);
       const bool shown = record.page == -1 || record.page == page;
       EXPECT_EQ(visited.contains(widget), tab_stop && shown && widget->isEnabled());
     }

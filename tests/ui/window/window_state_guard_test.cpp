@@ -36,12 +36,15 @@ class WidestSize final : public QObject {
 };
 
 TEST(WindowStateGuardTest, ALargerStateEndsBackAtTheFixedSize) {
-  const QSize fixed(kClientWidth, kClientHeight);
   for (const Qt::WindowState larger : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
     SCOPED_TRACE(larger == Qt::WindowMaximized ? "maximized" : "full screen");
     MainWindow window;
     window.Run();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The size fitted to the platform's frame (the offscreen platform draws
+    // 2 pixels on every side).
+    const QSize fixed = window.size();
+    ASSERT_EQ(fixed, QSize(240, 274));
     WidestSize widest;
     window.installEventFilter(&widest);
 
