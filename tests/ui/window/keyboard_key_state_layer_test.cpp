@@ -54,15 +54,24 @@ class KeyStateLayerTest : public ::testing::Test {
     }
     window_.show();
     other_.resize(50, 50);
+    MakeLayer();
+    Activate(window_);
+    button_->setFocus();
+  }
+
+  // A new layer on the test's clock and key state, on a platform that reports
+  // a release and a press of one key in the same millisecond as a repeat pair
+  // (X11) or one that makes its repeats itself (Wayland).
+  void MakeLayer(bool same_millisecond_pairs_look_like_repeats = true) {
+    layer_ = nullptr;
     layer_ = std::make_unique<KeyStateLayer>(
         &window_, KeyStateLayer::Platform{
                       .now_ms = [this] { return now_ms_; },
                       .key_down = [this](uint32_t) { return server_down_; },
                       .decimal_key_types_comma = [this] { return decimal_types_comma_; },
-                      .same_millisecond_pairs_look_like_repeats = true,
+                      .same_millisecond_pairs_look_like_repeats =
+                          same_millisecond_pairs_look_like_repeats,
                   });
-    Activate(window_);
-    button_->setFocus();
   }
 
   static void Activate(QWidget& window) {
@@ -194,14 +203,7 @@ TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     decimal_types_comma_ = c.comma_layout;
-    layer_ = nullptr;
-    layer_ = std::make_unique<KeyStateLayer>(
-        &window_, KeyStateLayer::Platform{
-                      .now_ms = [this] { return now_ms_; },
-                      .key_down = [this](uint32_t) { return server_down_; },
-                      .decimal_key_types_comma = [this] { return decimal_types_comma_; },
-                      .same_millisecond_pairs_look_like_repeats = true,
-                  });
+    MakeLayer();
     edit_->setFocus();
     Send(QEvent::KeyPress, c.key, c.modifiers, c.scan_code, false, c.text);
     Send(QEvent::KeyRelease, c.key, c.modifiers, c.scan_code, false, c.text);
@@ -214,12 +216,7 @@ TEST_F(KeyStateLayerTest, TheLayoutTellsWhetherTheMainCommaIsThePoint) {
   // The platform cannot tell at first; what the keypad's decimal key types
   // decides.
   decimal_types_comma_ = std::nullopt;
-  layer_ = nullptr;
-  layer_ = std::make_unique<KeyStateLayer>(
-      &window_, KeyStateLayer::Platform{.now_ms = [this] { return now_ms_; },
-                                        .key_down = [this](uint32_t) { return server_down_; },
-                                        .decimal_key_types_comma =
-                                            [this] { return decimal_types_comma_; }});
+  MakeLayer(false);
   const int32_t point = VirtualKey(Control::小数点);
   auto tap = [this](Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scan_code,
                     const char* text) {
@@ -379,13 +376,7 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
 
 TEST_F(KeyStateLayerTest, WhereQtMakesTheRepeatsItselfARepeatIsNeverAPress) {
   // On Wayland Qt stamps its repeats with the press's time.
-  layer_ = nullptr;
-  layer_ = std::make_unique<KeyStateLayer>(
-      &window_, KeyStateLayer::Platform{.now_ms = [this] { return now_ms_; },
-                                        .key_down = [this](uint32_t) { return server_down_; },
-                                        .decimal_key_types_comma =
-                                            [this] { return decimal_types_comma_; },
-                                        .same_millisecond_pairs_look_like_repeats = false});
+  MakeLayer(false);
   Send(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, 77);
   now_ms_ += 600;
   for (int i = 0; i < 3; ++i) {
