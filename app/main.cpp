@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The entry of the calculator: everything happens in the start-up.
-#include "ui/start_up.h"
+// The entry of the calculator: the program's life, in its order, is
+// RunApplication (app/start_up.cpp).
+#include "app/start_up.h"
 
-int main(int argc, char** argv) { return quorvix::ui::RunApplication(argc, argv); }
+int main(int argc, char** argv) { return quorvix::app::RunApplication(argc, argv); }

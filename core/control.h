@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The controls of the main window, in the order of the layout table (which is
-// also their stacking order among siblings). The main window itself has no name.
+// also their stacking order among siblings). The main window itself has no
+// name. Each control is written once, in QUORVIX_CONTROLS: the enumerator and
+// its name come from the same line.
 #pragma once
 
 #include <array>
@@ -12,25 +14,36 @@
 
 namespace quorvix::core {
 
-enum class Control : uint8_t {
-  八进制, 编辑框4, 编辑框3, 时钟1, 编辑框2, 编辑框1, 分组框1, 十六进制, 十进制, 二进制,
-  字母C, 字母B, 字母A, 字母F, 字母E, 字母D, 组合框1, 按钮22, 按钮21, 按钮20,
-  按钮19, 退格, 清空, 等号, 除号, 乘号, 减号, 加号, 小数点, 数字0,
-  数字9, 数字8, 数字7, 数字6, 数字5, 数字4, 数字3, 数字2, 数字1, 选择夹1,
-};
+// clang-format off
+#define QUORVIX_CONTROLS(X) \
+  X(八进制) X(编辑框4) X(编辑框3) X(时钟1) X(编辑框2) X(编辑框1) X(分组框1) X(十六进制) \
+  X(十进制) X(二进制) X(字母C) X(字母B) X(字母A) X(字母F) X(字母E) X(字母D) \
+  X(组合框1) X(按钮22) X(按钮21) X(按钮20) X(按钮19) X(退格) X(清空) X(等号) \
+  X(除号) X(乘号) X(减号) X(加号) X(小数点) X(数字0) X(数字9) X(数字8) \
+  X(数字7) X(数字6) X(数字5) X(数字4) X(数字3) X(数字2) X(数字1) X(选择夹1)
+// clang-format on
 
-inline constexpr std::size_t kControlCount = 40;
+#define QUORVIX_ENUMERATOR(name) name,
+enum class Control : uint8_t { QUORVIX_CONTROLS(QUORVIX_ENUMERATOR) };
+#undef QUORVIX_ENUMERATOR
 
-// The control's name, as UTF-8: its object name and accessible name.
-constexpr std::string_view ControlName(Control control) {
-  constexpr std::array<std::string_view, kControlCount> kNames = {
-      "八进制", "编辑框4", "编辑框3", "时钟1", "编辑框2", "编辑框1", "分组框1", "十六进制",
-      "十进制", "二进制", "字母C",  "字母B", "字母A",  "字母F",   "字母E",   "字母D",
-      "组合框1", "按钮22", "按钮21", "按钮20", "按钮19", "退格",    "清空",    "等号",
-      "除号",   "乘号",   "减号",   "加号",   "小数点", "数字0",   "数字9",   "数字8",
-      "数字7",  "数字6",  "数字5",  "数字4",  "数字3",  "数字2",   "数字1",   "选择夹1",
-  };
+#define QUORVIX_ONE(name) +1
+inline constexpr std::size_t kControlCount = 0 QUORVIX_CONTROLS(QUORVIX_ONE);
+#undef QUORVIX_ONE
+
+// The control's name, as UTF-8: its object name, and its accessible name in
+// the program's own language.
+constexpr std::u8string_view ControlName(Control control) {
+#define QUORVIX_NAME(name) u8"" #name,
+  constexpr std::array<std::u8string_view, kControlCount> kNames = {QUORVIX_CONTROLS(QUORVIX_NAME)};
+#undef QUORVIX_NAME
   return kNames[static_cast<std::size_t>(control)];
+}
+
+// The name as plain bytes, for messages and test output.
+inline std::string_view ControlNameBytes(Control control) {
+  const std::u8string_view name = ControlName(control);
+  return {reinterpret_cast<const char*>(name.data()), name.size()};
 }
 
 // The digit keys 数字0 to 数字9 by their digit.

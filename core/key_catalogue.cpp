@@ -39,4 +39,10 @@ void RunKey(Form& form, const KeyRow& key) {
   }
 }
 
+void Click(Form& form, Control control) {
+  const KeyRow* key = FindKey(control);
+  if (key == nullptr || form.Disabled(control)) return;
+  RunKey(form, *key);
+}
+
 }  // namespace quorvix::core

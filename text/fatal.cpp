@@ -5,7 +5,9 @@
 #include "text/fatal.h"
 
 #include <cstdio>
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 namespace quorvix::text {
 namespace {
@@ -17,6 +19,8 @@ constexpr std::string_view kErrorInfo = "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xB
 
 Reporter g_base_reporter;
 Reporter* g_reporter = &g_base_reporter;
+// The thread that shows reports; none (every thread may) until one is named.
+std::atomic<std::thread::id> g_report_thread;
 
 }  // namespace
 
@@ -49,6 +53,13 @@ void InstallReporter(Reporter* reporter) noexcept {
 }
 
 Reporter& InstalledReporter() noexcept { return *g_reporter; }
+
+void ShowReportsOnThisThread() noexcept { g_report_thread = std::this_thread::get_id(); }
+
+bool OnReportThread() noexcept {
+  const std::thread::id report_thread = g_report_thread.load();
+  return report_thread == std::thread::id() || report_thread == std::this_thread::get_id();
+}
 
 void ReportRuntimeError(std::string_view message, int32_t code) {
   g_reporter->Report(RuntimeErrorMessage(message, code));

@@ -36,6 +36,12 @@ class Reporter {
 void InstallReporter(Reporter* reporter) noexcept;
 Reporter& InstalledReporter() noexcept;
 
+// Makes the calling thread the one that shows reports; until then every
+// thread may. A failed allocation on any other thread ends the program after
+// its line (text/allocator.h), since no box can be shown from there.
+void ShowReportsOnThisThread() noexcept;
+bool OnReportThread() noexcept;
+
 [[noreturn]] void ReportRuntimeError(std::string_view message, int32_t code);
 
 // GBK bytes of the fixed messages.

@@ -13,12 +13,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-target=memory_soak_test
+target=quorvix_memory_soak_tests
 events_variable=QUORVIX_SOAK_EVENTS
 events=100000000
 if [ "${1:-}" = --window ]; then
   shift
-  target=window_soak_test
+  target=quorvix_window_soak_tests
   events_variable=QUORVIX_WINDOW_SOAK_EVENTS
   events=1000000
 fi

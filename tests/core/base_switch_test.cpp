@@ -29,7 +29,7 @@ using testing::UnexpectedChanges;
 
 // The keys reach the base from the initial base 10, type the display, and
 // press the base key; the display is checked in the new base.
-TEST(BaseSwitch, WorkedExamples) {
+TEST(BaseSwitchTest, WorkedExamples) {
   struct Case {
     const char* name;
     const char* keys;  // signs of the keys, as testing::Keys reads them
@@ -75,7 +75,7 @@ TEST(BaseSwitch, WorkedExamples) {
 
 // Digits outside the old base, which only the keyboard can type, count with
 // their face value.
-TEST(BaseSwitch, ForeignDigitsCountWithTheirFaceValue) {
+TEST(BaseSwitchTest, ForeignDigitsCountWithTheirFaceValue) {
   MemoryForm form;
   Press(form, {二进制, 数字1});
   CharacterKey(form, '2');
@@ -86,7 +86,7 @@ TEST(BaseSwitch, ForeignDigitsCountWithTheirFaceValue) {
 
 // Base 10 -> 2, 8 or 16 -> base 10 gives back every 32-bit value; the
 // expected text is the standard library's decimal form.
-TEST(BaseSwitch, RoundTripThroughEachBaseKeepsEveryInt32Value) {
+TEST(BaseSwitchTest, RoundTripThroughEachBaseKeepsEveryInt32Value) {
   for (Base base : {Base::kBinary, Base::kOctal, Base::kHexadecimal}) {
     for (int32_t value : testing::SampleInt32Values()) {
       SCOPED_TRACE("base " + std::to_string(static_cast<int>(base)) + ", value " +
@@ -105,7 +105,7 @@ TEST(BaseSwitch, RoundTripThroughEachBaseKeepsEveryInt32Value) {
 }
 
 // Between bases 2, 8 and 16 the 32-bit pattern is kept too.
-TEST(BaseSwitch, RoundTripAmongNonDecimalBases) {
+TEST(BaseSwitchTest, RoundTripAmongNonDecimalBases) {
   for (int32_t value : testing::SampleInt32Values()) {
     SCOPED_TRACE("value " + std::to_string(value));
     MemoryForm form;
@@ -167,11 +167,11 @@ bool ExpectedDisabled(const KeyStates& states, Control key) {
   }
 }
 
-TEST(BaseSwitch, DisabledTablePerBase) {
+TEST(BaseSwitchTest, DisabledTablePerBase) {
   for (const KeyStates& states : kKeyStates) {
     for (std::size_t i = 0; i < kControlCount; ++i) {
       const auto key = static_cast<Control>(i);
-      SCOPED_TRACE(std::string(states.stored_base) + ", " + std::string(ControlName(key)));
+      SCOPED_TRACE(std::string(states.stored_base) + ", " + std::string(ControlNameBytes(key)));
       EXPECT_EQ(DisabledIn(states.base, key), ExpectedDisabled(states, key));
     }
     EXPECT_EQ(BaseKey(states.base), states.base_key);
@@ -180,7 +180,7 @@ TEST(BaseSwitch, DisabledTablePerBase) {
 
 // From every base to every other, the switch leaves exactly the key states of
 // the new base, whichever base came before.
-TEST(BaseSwitch, SwitchSetsTheKeyStatesOfTheNewBase) {
+TEST(BaseSwitchTest, SwitchSetsTheKeyStatesOfTheNewBase) {
   for (const KeyStates& from : kKeyStates) {
     for (const KeyStates& to : kKeyStates) {
       if (from.base == to.base) continue;
@@ -190,23 +190,23 @@ TEST(BaseSwitch, SwitchSetsTheKeyStatesOfTheNewBase) {
       EXPECT_EQ(TextOf(form, 编辑框3), to.stored_base);
       for (std::size_t i = 0; i < kControlCount; ++i) {
         const auto key = static_cast<Control>(i);
-        EXPECT_EQ(form.Disabled(key), DisabledIn(to.base, key)) << ControlName(key);
+        EXPECT_EQ(form.Disabled(key), DisabledIn(to.base, key)) << ControlNameBytes(key);
       }
     }
   }
 }
 
 // The layout starts in the base-10 state.
-TEST(BaseSwitch, InitialStateIsTheDecimalRow) {
+TEST(BaseSwitchTest, InitialStateIsTheDecimalRow) {
   MemoryForm form;
   for (std::size_t i = 0; i < kControlCount; ++i) {
     const auto key = static_cast<Control>(i);
-    EXPECT_EQ(form.Disabled(key), DisabledIn(Base::kDecimal, key)) << ControlName(key);
+    EXPECT_EQ(form.Disabled(key), DisabledIn(Base::kDecimal, key)) << ControlNameBytes(key);
   }
   EXPECT_EQ(TextOf(form, 编辑框3), "10");
 }
 
-TEST(BaseSwitch, DisplayWithPointIsRefused) {
+TEST(BaseSwitchTest, DisplayWithPointIsRefused) {
   struct Case {
     const char* name;
     std::vector<Control> setup;
@@ -230,7 +230,7 @@ TEST(BaseSwitch, DisplayWithPointIsRefused) {
 }
 
 // A point typed by the keyboard on a hexadecimal display is refused too.
-TEST(BaseSwitch, PointFromTheKeyboardIsRefused) {
+TEST(BaseSwitchTest, PointFromTheKeyboardIsRefused) {
   MemoryForm form;
   Press(form, {十六进制, 字母A});
   DecimalPoint(form);
@@ -243,7 +243,7 @@ TEST(BaseSwitch, PointFromTheKeyboardIsRefused) {
 }
 
 // The message stays through other keys and goes with the next completed switch.
-TEST(BaseSwitch, MessageStaysUntilTheNextCompletedSwitch) {
+TEST(BaseSwitchTest, MessageStaysUntilTheNextCompletedSwitch) {
   MemoryForm form;
   Press(form, {数字1, 小数点, 二进制, 八进制});
   EXPECT_EQ(CaptionOf(form), kPointPresent);
@@ -255,7 +255,7 @@ TEST(BaseSwitch, MessageStaysUntilTheNextCompletedSwitch) {
 }
 
 // With 编辑框3 naming the pressed base, or none of the four, nothing changes.
-TEST(BaseSwitch, UnmatchedStoredBaseChangesNothing) {
+TEST(BaseSwitchTest, UnmatchedStoredBaseChangesNothing) {
   struct Case {
     const char* stored_base;
     Base key;
@@ -279,7 +279,7 @@ TEST(BaseSwitch, UnmatchedStoredBaseChangesNothing) {
 
 // Base switching reads 编辑框3, not the key states: a base typed into the box
 // is the base converted from.
-TEST(BaseSwitch, OldBaseComesFromTheStoredText) {
+TEST(BaseSwitchTest, OldBaseComesFromTheStoredText) {
   MemoryForm form;
   form.SetText(编辑框1, "11");
   form.SetText(编辑框3, "2");
@@ -289,7 +289,7 @@ TEST(BaseSwitch, OldBaseComesFromTheStoredText) {
 
 // A switch takes the old display as the upper line also while an operation
 // is pending, and leaves the pending operation alone.
-TEST(BaseSwitch, PendingOperationKeepsSignAndCode) {
+TEST(BaseSwitchTest, PendingOperationKeepsSignAndCode) {
   MemoryForm form;
   Press(form, {数字5, 乘号, 数字1, 数字2, 十六进制});
   EXPECT_EQ(TextOf(form, 编辑框1), "C");
@@ -300,7 +300,7 @@ TEST(BaseSwitch, PendingOperationKeepsSignAndCode) {
 
 // The key of the current base is disabled and delivers no click: with another
 // base typed into 编辑框3, a delivered click would convert the display.
-TEST(BaseSwitch, CurrentBaseKeyDeliversNothing) {
+TEST(BaseSwitchTest, CurrentBaseKeyDeliversNothing) {
   for (const KeyStates& states : kKeyStates) {
     SCOPED_TRACE(states.stored_base);
     MemoryForm form;

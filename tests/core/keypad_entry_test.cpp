@@ -23,7 +23,7 @@ using testing::Press;
 
 std::string Display(const Form& form) { return testing::TextOf(form, 编辑框1); }
 
-TEST(KeypadEntry, KeysEditTheDisplay) {
+TEST(KeypadEntryTest, KeysEditTheDisplay) {
   struct Case {
     const char* name;
     std::string display;
@@ -58,13 +58,13 @@ TEST(KeypadEntry, KeysEditTheDisplay) {
     for (std::size_t i = 0; i < c.keys.size(); ++i) {
       Press(form, {c.keys[i]});
       EXPECT_EQ(Display(form), c.after[i])
-          << "after key " << i + 1 << " (" << ControlName(c.keys[i]) << ")";
+          << "after key " << i + 1 << " (" << ControlNameBytes(c.keys[i]) << ")";
     }
   }
 }
 
 // The character keys and backspace change nothing but the display.
-TEST(KeypadEntry, TouchesOnlyTheDisplay) {
+TEST(KeypadEntryTest, TouchesOnlyTheDisplay) {
   MemoryForm form;
   form.SetSelectedIndex(2);
   form.SetText(编辑框4, "+");
@@ -94,7 +94,7 @@ class LoggingForm : public MemoryForm {
   mutable std::vector<std::string> log;
 };
 
-TEST(KeypadEntry, WaitComesBeforeTheRead) {
+TEST(KeypadEntryTest, WaitComesBeforeTheRead) {
   struct Case {
     Control key;
     std::vector<std::string> log;
@@ -106,7 +106,7 @@ TEST(KeypadEntry, WaitComesBeforeTheRead) {
       {退格, {"DelayWithEvents 100", "read"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(ControlName(c.key));
+    SCOPED_TRACE(ControlNameBytes(c.key));
     LoggingForm form;
     form.SetDisabled(c.key, false);
     Press(form, {c.key});
@@ -114,7 +114,7 @@ TEST(KeypadEntry, WaitComesBeforeTheRead) {
   }
 }
 
-TEST(KeypadEntry, EveryCharacterKeyPausesWithoutEvents) {
+TEST(KeypadEntryTest, EveryCharacterKeyPausesWithoutEvents) {
   MemoryForm form;
   Press(form, {数字1, 数字2, 数字3, 数字4, 数字5, 数字6, 数字7, 数字8, 数字9, 数字0});
   EXPECT_EQ(Display(form), "1234567890");
@@ -129,7 +129,7 @@ TEST(KeypadEntry, EveryCharacterKeyPausesWithoutEvents) {
 
 // A click that arrives during the backspace wait runs to its end inside it;
 // the backspace then cuts the display as that click left it.
-TEST(KeypadEntry, ClickDuringBackspaceWaitRunsFirst) {
+TEST(KeypadEntryTest, ClickDuringBackspaceWaitRunsFirst) {
   struct Case {
     const char* name;
     Control click;
@@ -156,7 +156,7 @@ TEST(KeypadEntry, ClickDuringBackspaceWaitRunsFirst) {
 
 // The keyboard reaches the procedures whatever the key states: in base 2 the
 // disabled 数字7 delivers no click, but the procedure appends "7".
-TEST(KeypadEntry, ProceduresIgnoreDisabledKeys) {
+TEST(KeypadEntryTest, ProceduresIgnoreDisabledKeys) {
   struct Case {
     const char* name;
     Base base;

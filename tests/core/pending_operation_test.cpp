@@ -53,7 +53,7 @@ void RunComputations(const char* base_key, const std::vector<Computation>& cases
 
 const std::string kTwoTo16 = "1" + std::string(16, '0');
 
-TEST(Equals, WorkedExamplesInBaseTen) {
+TEST(EqualsTest, WorkedExamplesInBaseTen) {
   const std::vector<Computation> cases = {
       {"Add", "12+30=", "42", "12", "+"},
       {"RepeatedAdd", "12+30==", "54", "12", "+"},
@@ -87,7 +87,7 @@ TEST(Equals, WorkedExamplesInBaseTen) {
   RunComputations("d", cases);
 }
 
-TEST(Equals, DivisionByZeroInBaseTen) {
+TEST(EqualsTest, DivisionByZeroInBaseTen) {
   const std::vector<Computation> cases = {
       {"PositiveOverZero", "5/0=", "1.#INF", "5", kDivide},
       {"PositiveOverNothing", "5/=", "1.#INF", "5", kDivide},
@@ -102,7 +102,7 @@ TEST(Equals, DivisionByZeroInBaseTen) {
   RunComputations("d", cases);
 }
 
-TEST(Equals, WorkedExamplesInBaseTwo) {
+TEST(EqualsTest, WorkedExamplesInBaseTwo) {
   const std::vector<Computation> cases = {
       {"Add", "101+11=", "1000", "101", "+"},
       {"QuotientTruncated", "110/100=", "1", "110", kDivide},
@@ -118,7 +118,7 @@ TEST(Equals, WorkedExamplesInBaseTwo) {
   RunComputations("b", cases);
 }
 
-TEST(Equals, WorkedExamplesInBaseEight) {
+TEST(EqualsTest, WorkedExamplesInBaseEight) {
   const std::vector<Computation> cases = {
       {"Add", "17+1=", "20", "17", "+"},
       {"QuotientTruncated", "7/2=", "3", "7", kDivide},
@@ -131,7 +131,7 @@ TEST(Equals, WorkedExamplesInBaseEight) {
   RunComputations("o", cases);
 }
 
-TEST(Equals, WorkedExamplesInBaseSixteen) {
+TEST(EqualsTest, WorkedExamplesInBaseSixteen) {
   const std::vector<Computation> cases = {
       {"Add", "FF+1=", "100", "FF", "+"},
       {"Multiply", "A*A=", "64", "A", kTimes},
@@ -145,7 +145,7 @@ TEST(Equals, WorkedExamplesInBaseSixteen) {
 }
 
 // Equals keeps the first operand and replaces the second by the last result.
-TEST(Equals, RepeatedEqualsKeepsTheFirstOperand) {
+TEST(EqualsTest, RepeatedEqualsKeepsTheFirstOperand) {
   struct Case {
     const char* name;
     const char* keys;
@@ -172,7 +172,7 @@ TEST(Equals, RepeatedEqualsKeepsTheFirstOperand) {
   }
 }
 
-TEST(OperatorKey, StoresOperandSignAndCode) {
+TEST(OperatorKeyTest, StoresOperandSignAndCode) {
   struct Case {
     Control key;
     std::string sign;
@@ -185,7 +185,7 @@ TEST(OperatorKey, StoresOperandSignAndCode) {
       {除号, kDivide, 3},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(ControlName(c.key));
+    SCOPED_TRACE(ControlNameBytes(c.key));
     MemoryForm form;
     Press(form, {数字1, 小数点, 数字5, c.key});
     EXPECT_EQ(TextOf(form, 编辑框1), "0");
@@ -196,7 +196,7 @@ TEST(OperatorKey, StoresOperandSignAndCode) {
   }
 }
 
-TEST(Clear, ForgetsTheOperandButKeepsTheSign) {
+TEST(ClearTest, ForgetsTheOperandButKeepsTheSign) {
   MemoryForm form;
   Press(form, "5/3!");
   EXPECT_EQ(TextOf(form, 编辑框1), "0");
@@ -208,7 +208,7 @@ TEST(Clear, ForgetsTheOperandButKeepsTheSign) {
 }
 
 // With nothing pending, equals changes no control at all.
-TEST(Equals, NothingPendingChangesNothing) {
+TEST(EqualsTest, NothingPendingChangesNothing) {
   struct Case {
     const char* name;
     const char* keys;
@@ -232,7 +232,7 @@ TEST(Equals, NothingPendingChangesNothing) {
 
 // Equals performs whatever 组合框1 selects at that moment; the sign is only
 // what the last operator key showed.
-TEST(Equals, OperationComesFromTheSelectedIndex) {
+TEST(EqualsTest, OperationComesFromTheSelectedIndex) {
   struct Case {
     int32_t selected;
     std::string display;
@@ -251,7 +251,7 @@ TEST(Equals, OperationComesFromTheSelectedIndex) {
 
 // Equals takes the base from the first disabled key of 十进制, 二进制,
 // 十六进制, 八进制, not from 编辑框3.
-TEST(Equals, BaseComesFromTheDisabledBaseKey) {
+TEST(EqualsTest, BaseComesFromTheDisabledBaseKey) {
   struct Case {
     const char* name;
     std::vector<Control> disabled;
@@ -283,7 +283,7 @@ TEST(Equals, BaseComesFromTheDisabledBaseKey) {
 
 // A base switch between the operator key and equals replaces the first
 // operand by the old display, which the new base reads digit by digit.
-TEST(Equals, SwitchBeforeEqualsReadsTheUpperLineInTheNewBase) {
+TEST(EqualsTest, SwitchBeforeEqualsReadsTheUpperLineInTheNewBase) {
   MemoryForm form;
   Press(form, "5+3b");
   EXPECT_EQ(TextOf(form, 编辑框1), "11");
@@ -293,7 +293,7 @@ TEST(Equals, SwitchBeforeEqualsReadsTheUpperLineInTheNewBase) {
 }
 
 // A point that the keyboard put on a binary display counts 0 in its place.
-TEST(Equals, KeyboardPointOnBinaryDisplay) {
+TEST(EqualsTest, KeyboardPointOnBinaryDisplay) {
   MemoryForm form;
   Press(form, {二进制, 数字1});
   DecimalPoint(form);

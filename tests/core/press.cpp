@@ -9,13 +9,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "ui/binding_table.h"
+#include "core/key_catalogue.h"
 
 namespace quorvix::testing {
 
 void Press(core::Form& form, std::span<const core::Control> keys) {
-  ui::NoKeysDown keyboard;
-  for (core::Control key : keys) ui::Deliver(form, keyboard, key, ui::Event::kClicked);
+  for (core::Control key : keys) core::Click(form, key);
 }
 
 void Press(core::Form& form, std::initializer_list<core::Control> keys) {

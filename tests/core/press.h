@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Key sequences as data: each key is clicked through the binding table, as the
-// window delivers a click, so a disabled key delivers nothing.
+// Key sequences as data: each key is clicked as the window delivers a click,
+// so a disabled key delivers nothing.
 #pragma once
 
 #include <cstdint>

@@ -38,7 +38,7 @@ constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
 constexpr int64_t kInt64Min = std::numeric_limits<int64_t>::min();
 constexpr int64_t kInt64Max = std::numeric_limits<int64_t>::max();
 
-TEST(ValueToDigits, WorkedExamples) {
+TEST(ValueToDigitsTest, WorkedExamples) {
   struct Case {
     int64_t value;
     std::string binary, octal, hex;
@@ -69,7 +69,7 @@ TEST(ValueToDigits, WorkedExamples) {
 
 // Negative values are written as their two's-complement pattern: 32 bits
 // when the value fits in them, 64 bits otherwise (octal and hexadecimal only).
-TEST(ValueToDigits, NegativeValuesAsTwosComplement) {
+TEST(ValueToDigitsTest, NegativeValuesAsTwosComplement) {
   struct Case {
     const char* name;
     int64_t value;
@@ -96,7 +96,7 @@ TEST(ValueToDigits, NegativeValuesAsTwosComplement) {
 
 // Below 2^53 the double arithmetic is exact, so every value gives its exact
 // digits; checked against the standard library's conversion.
-TEST(ValueToDigits, ExactBelowTwoTo53AgainstReference) {
+TEST(ValueToDigitsTest, ExactBelowTwoTo53AgainstReference) {
   std::vector<int64_t> values;
   for (int bit = 0; bit < 53; ++bit) {
     const int64_t power = int64_t{1} << bit;
@@ -117,7 +117,7 @@ TEST(ValueToDigits, ExactBelowTwoTo53AgainstReference) {
 }
 
 // From 2^53 on, the value is rounded to a double before the digits are taken.
-TEST(ValueToDigits, LargeValuesFollowTheDoubleArithmetic) {
+TEST(ValueToDigitsTest, LargeValuesFollowTheDoubleArithmetic) {
   struct Case {
     const char* name;
     int64_t value;
@@ -135,7 +135,7 @@ TEST(ValueToDigits, LargeValuesFollowTheDoubleArithmetic) {
   }
 }
 
-TEST(DigitsToValue, WorkedExamples) {
+TEST(DigitsToValueTest, WorkedExamples) {
   struct Case {
     std::string digits;
     int32_t binary, octal, hex;
@@ -175,7 +175,7 @@ TEST(DigitsToValue, WorkedExamples) {
 }
 
 // A minus sign is no digit: it counts like any other foreign character.
-TEST(DigitsToValue, MinusSignCountsAsAForeignCharacter) {
+TEST(DigitsToValueTest, MinusSignCountsAsAForeignCharacter) {
   EXPECT_EQ(BinaryToDecimal("-1"), 1);
   EXPECT_EQ(OctalToDecimal("-7"), 7);
   EXPECT_EQ(HexToDecimal("-1"), -31);
@@ -183,7 +183,7 @@ TEST(DigitsToValue, MinusSignCountsAsAForeignCharacter) {
 
 // Every 32-bit pattern written with the standard library, also with leading
 // zeros, reads back as that pattern taken as a signed value.
-TEST(DigitsToValue, ReadsEveryPatternAgainstReference) {
+TEST(DigitsToValueTest, ReadsEveryPatternAgainstReference) {
   for (int32_t value : testing::SampleInt32Values()) {
     SCOPED_TRACE("value " + std::to_string(value));
     const auto pattern = static_cast<uint32_t>(value);
@@ -198,7 +198,7 @@ TEST(DigitsToValue, ReadsEveryPatternAgainstReference) {
 }
 
 // Value -> digits -> value keeps every 32-bit value, negative ones included.
-TEST(RadixRoundTrip, KeepsEveryInt32Value) {
+TEST(RadixRoundTripTest, KeepsEveryInt32Value) {
   for (int32_t value : testing::SampleInt32Values()) {
     SCOPED_TRACE("value " + std::to_string(value));
     ASSERT_EQ(BinaryToDecimal(DecimalToBinary(value)), value);
@@ -207,7 +207,7 @@ TEST(RadixRoundTrip, KeepsEveryInt32Value) {
   }
 }
 
-TEST(StripLeadingZeros, Cases) {
+TEST(StripLeadingZerosTest, Cases) {
   struct Case {
     std::string digits, stripped;
   };

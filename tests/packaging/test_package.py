@@ -361,7 +361,10 @@ class DebianPackageTest(unittest.TestCase):
         # seen on the compile lines of the program's own libraries.
         flag_files = [os.path.join(BUILD_DIR, folder, "CMakeFiles", f"{target}.dir", "flags.make")
                       for folder, target in (("text", "quorvix_text"), ("core", "quorvix_core"),
-                                             ("ui", "quorvix_ui"), ("app", "quorvix"))]
+                                             ("ui/tables", "quorvix_ui_tables"),
+                                             ("ui/widgets", "quorvix_ui_widgets"),
+                                             ("ui/window", "quorvix_ui_window"),
+                                             ("app", "quorvix_app"), ("app", "quorvix"))]
         if not os.path.isfile(flag_files[0]):
             self.skipTest("no flags.make: not a Makefile build")
         for flag_file in flag_files:

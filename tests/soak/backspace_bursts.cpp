@@ -8,26 +8,26 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "tests/ui/window_test_support.h"
+#include "tests/support/qt/window_test_support.h"
 
 namespace quorvix::testing {
 
 using core::Control;
 
 BackspaceBursts::BackspaceBursts(ui::MainWindow& window, uint64_t seed, int32_t wait_ms)
-    : window_(window), form_(window.form(), wait_ms), random_(seed ^ 0x9E3779B97F4A7C15ULL) {
+    : window_(window), form_(window.Form(), wait_ms), random_(seed ^ 0x9E3779B97F4A7C15ULL) {
   form_.arrivals = [this] { ++waits_; };
-  window_.SetDeliveryForm(&form_);
+  ui::MainWindowProbe::SetDeliveryForm(window_, &form_);
 }
 
-BackspaceBursts::~BackspaceBursts() { window_.SetDeliveryForm(nullptr); }
+BackspaceBursts::~BackspaceBursts() { ui::MainWindowProbe::SetDeliveryForm(window_, nullptr); }
 
 std::string BackspaceBursts::MaybeBurst() {
   if (Below(kStepsPerBurst) != 0) return {};
   auto* backspace = Find<QPushButton>(window_, Control::退格);
   const bool storm = bursts_ == 0 || Below(kBurstsPerStorm) == 0;
   const int clicks = storm ? kStormClicks : 1 + Below(kMaxBurst);
-  const text::Text before = window_.form().Text(Control::编辑框1);
+  const text::Text before = window_.Form().Text(Control::编辑框1);
   waits_ = 0;
   // Each click on a timer of its own, all due at once: a wait dispatches the
   // next one inside it.
@@ -38,7 +38,8 @@ std::string BackspaceBursts::MaybeBurst() {
   clicks_ += clicks;
   const bool done = ProcessEventsUntil(
       [&] {
-        return waits_ >= clicks && window_.Waits().Depth() == 0 && window_.Waits().Held() == 0;
+        return waits_ >= clicks && ui::MainWindowProbe::Waits(window_).Depth() == 0 &&
+               ui::MainWindowProbe::Waits(window_).Held() == 0;
       },
       60'000);
   std::string findings;
@@ -46,7 +47,7 @@ std::string BackspaceBursts::MaybeBurst() {
     findings += "a burst of " + std::to_string(clicks) + " clicks on 退格 ran " +
                 std::to_string(waits_) + " of them; ";
   }
-  const text::Text after = window_.form().Text(Control::编辑框1);
+  const text::Text after = window_.Form().Text(Control::编辑框1);
   const text::Text expected =
       before.substr(0, before.size() - std::min(before.size(), static_cast<std::size_t>(clicks)));
   if (after != expected) {

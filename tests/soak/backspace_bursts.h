@@ -13,7 +13,7 @@
 #include <string>
 
 #include "tests/soak/soak_form.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 namespace quorvix::testing {
 

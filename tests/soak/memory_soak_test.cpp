@@ -18,7 +18,7 @@ namespace {
 constexpr uint64_t kDefaultSeed = 20261230;
 constexpr int64_t kDefaultEvents = 1'000'000;
 
-TEST(MemorySoak, RandomEventsKeepEveryRule) {
+TEST(MemorySoakTest, RandomEventsKeepEveryRule) {
   const SoakSettings settings =
       SoakSettingsFromEnvironment("QUORVIX_SOAK_EVENTS", kDefaultSeed, kDefaultEvents);
   MemoryForm memory;

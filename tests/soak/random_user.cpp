@@ -15,8 +15,8 @@
 #include "tests/soak/soak_invariants.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/texts.h"
-#include "ui/binding_table.h"
-#include "ui/layout_table.h"
+#include "ui/tables/binding_table.h"
+#include "ui/tables/layout_table.h"
 
 namespace quorvix::testing {
 namespace {
@@ -390,7 +390,7 @@ void RandomUser::DuringWait() {
 std::string RandomUser::Describe(const Event& event) const {
   switch (event.kind) {
     case Kind::kClick:
-      return "click " + std::string(core::ControlName(event.control));
+      return "click " + std::string(core::ControlNameBytes(event.control));
     case Kind::kTick: {
       std::string held;
       for (const auto& [code, answer] : event.held) {

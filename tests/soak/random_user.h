@@ -24,7 +24,7 @@
 #include "core/control.h"
 #include "tests/soak/soak_form.h"
 #include "tests/support/form_snapshot.h"
-#include "ui/key_state.h"
+#include "ui/tables/key_state.h"
 
 namespace quorvix::testing {
 

@@ -94,14 +94,15 @@ std::string BrokenInvariants(const FormSnapshot& state, bool base_text_typed) {
   const std::bitset<core::kControlCount> wrong = state.disabled ^ KeyTables()[current];
   for (std::size_t i = 0; wrong.any() && i < core::kControlCount; ++i) {
     if (wrong[i]) {
-      out += std::string(core::ControlName(static_cast<Control>(i))) + " is " +
+      out += std::string(core::ControlNameBytes(static_cast<Control>(i))) + " is " +
              (state.disabled[i] ? "disabled" : "enabled") + " in base " +
              std::string(kBases[current].text) + "; ";
     }
   }
   if (!base_text_typed && state.base_text != kBases[current].text) {
     out += "编辑框3 is " + Quoted(state.base_text) + " while " +
-           std::string(core::ControlName(core::BaseKey(kBases[current].base))) + " is disabled; ";
+           std::string(core::ControlNameBytes(core::BaseKey(kBases[current].base))) +
+           " is disabled; ";
   }
   return out;
 }

@@ -17,9 +17,9 @@
 #include "tests/soak/random_user.h"
 #include "tests/soak/soak_run.h"
 #include "tests/soak/soak_settings.h"
-#include "tests/ui/window_test_support.h"
-#include "ui/layout_table.h"
-#include "ui/main_window.h"
+#include "tests/support/qt/window_test_support.h"
+#include "ui/tables/layout_table.h"
+#include "ui/window/main_window.h"
 
 namespace quorvix::testing {
 namespace {
@@ -35,20 +35,21 @@ std::string PageLayoutFindings(const ui::MainWindow& window) {
     if (record.parent != core::Control::选择夹1) continue;
     const bool shown = Find(window, record.control)->isVisible();
     if (shown != (record.page == window.CurrentPage())) {
-      findings += std::string(core::ControlName(record.control)) + (shown ? " shown" : " hidden") +
-                  " on page " + std::to_string(window.CurrentPage()) + "; ";
+      findings += std::string(core::ControlNameBytes(record.control)) +
+                  (shown ? " shown" : " hidden") + " on page " +
+                  std::to_string(window.CurrentPage()) + "; ";
     }
   }
   return findings;
 }
 
-TEST(WindowSoak, RandomEventsKeepEveryRuleOnTheWindow) {
+TEST(WindowSoakTest, RandomEventsKeepEveryRuleOnTheWindow) {
   const SoakSettings settings =
       SoakSettingsFromEnvironment("QUORVIX_WINDOW_SOAK_EVENTS", kDefaultSeed, kDefaultEvents);
   ui::MainWindow window;
   window.Run();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  SoakForm form(window.form(), 1);
+  SoakForm form(window.Form(), 1);
   RandomUser user(form, settings.seed);
   BackspaceBursts bursts(window, settings.seed, 1);
   RunSoak("window soak", user, settings,

@@ -70,7 +70,7 @@ std::string UnexpectedChanges(const FormSnapshot& before, const FormSnapshot& af
   if (!(may_change & kDisabled)) {
     for (std::size_t i = 0; i < core::kControlCount; ++i) {
       if (before.disabled[i] != after.disabled[i]) {
-        out += std::string(core::ControlName(static_cast<Control>(i))) + ".Disabled " +
+        out += std::string(core::ControlNameBytes(static_cast<Control>(i))) + ".Disabled " +
                (before.disabled[i] ? "true" : "false") + " -> " +
                (after.disabled[i] ? "true" : "false") + "; ";
       }

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "core/gbk.h"
-#include "ui/layout_table.h"
 
 namespace quorvix::testing {
 namespace {
@@ -17,9 +16,14 @@ std::size_t Index(core::Control control) { return static_cast<std::size_t>(contr
 }  // namespace
 
 MemoryForm::MemoryForm() : caption_(core::kWindowCaption) {
-  for (const ui::LayoutRecord& record : ui::LayoutTable()) {
-    if (record.kind == ui::Kind::kEditBox) texts_[Index(record.control)] = record.caption;
-    disabled_[Index(record.control)] = record.disabled;
+  using enum core::Control;
+  // The state the window's layout gives at start, written out on its own:
+  // the form conformance test holds the window to the same values.
+  texts_[Index(编辑框1)] = "0";
+  texts_[Index(编辑框2)] = "0";
+  texts_[Index(编辑框3)] = "10";
+  for (core::Control key : {十进制, 字母A, 字母B, 字母C, 字母D, 字母E, 字母F}) {
+    disabled_[Index(key)] = true;
   }
 }
 

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // An in-memory form for fast tests of the core: the five properties held in
-// plain members, starting from the layout table's initial state, and waits that
+// plain members, starting from the window's initial state, and waits that
 // return at once but record what was asked and can run events "during" them.
 #pragma once
 

@@ -23,7 +23,7 @@ constexpr std::string_view kHead =
 constexpr std::string_view kCodeLabel = "\xB4\xED\xCE\xF3\xB4\xFA\xC2\xEB\xA3\xBA";  // 错误代码：
 constexpr std::string_view kInfoLabel = "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA";  // 错误信息：
 
-TEST(RuntimeErrorMessage, CodeAndMessageLinesAppearWhenGiven) {
+TEST(RuntimeErrorMessageTest, CodeAndMessageLinesAppearWhenGiven) {
   struct Case {
     const char* name;
     std::string_view message;
@@ -78,7 +78,7 @@ TEST(AllocationDeathTest, FailureNamesTheBytesAskedFor) {
       ::testing::ExitedWithCode(255), ::testing::HasSubstr(AllocationFailure(3000001)));
 }
 
-TEST(Allocation, SmallRequestsSucceedUnderTheSeam) {
+TEST(AllocationTest, SmallRequestsSucceedUnderTheSeam) {
   InstallReporter(&g_failing_large_requests);
   const Text joined = JoinTexts({Text(1000, 'a'), "b"});
   InstallReporter(nullptr);

@@ -16,7 +16,7 @@ namespace {
 using testing::Plain;
 using testing::Quoted;
 
-TEST(ToHalfWidth, Table) {
+TEST(ToHalfWidthTest, Table) {
   struct Case {
     const char* name;
     std::string_view text;
@@ -58,7 +58,7 @@ TEST(ToHalfWidth, Table) {
   }
 }
 
-TEST(ToHalfWidth, EveryFullWidthFormBecomesItsAsciiByte) {
+TEST(ToHalfWidthTest, EveryFullWidthFormBecomesItsAsciiByte) {
   for (int trail = 0xA1; trail <= 0xFE; ++trail) {
     const char text[] = {'\xA3', static_cast<char>(trail)};
     SCOPED_TRACE(Quoted(std::string_view(text, 2)));
@@ -67,7 +67,7 @@ TEST(ToHalfWidth, EveryFullWidthFormBecomesItsAsciiByte) {
   }
 }
 
-TEST(ToHalfWidth, OnlyTheListedSymbolsOfTheFirstRowChange) {
+TEST(ToHalfWidthTest, OnlyTheListedSymbolsOfTheFirstRowChange) {
   for (int trail = 0x40; trail <= 0xFE; ++trail) {
     const char text[] = {'\xA1', static_cast<char>(trail)};
     const std::string_view wide(text, 2);

@@ -21,7 +21,7 @@ constexpr int64_t kSmallest64 = std::numeric_limits<int64_t>::min();
 const double kInfinity = std::numeric_limits<double>::infinity();
 const double kNan = std::numeric_limits<double>::quiet_NaN();
 
-TEST(Truncate, TowardZeroWithinSixtyFourBits) {
+TEST(TruncateTest, TowardZeroWithinSixtyFourBits) {
   struct Case {
     const char* name;
     double value;
@@ -50,7 +50,7 @@ TEST(Truncate, TowardZeroWithinSixtyFourBits) {
   }
 }
 
-TEST(FloorToInteger, SnapsAlmostWholeFractions) {
+TEST(FloorToIntegerTest, SnapsAlmostWholeFractions) {
   const double almost_one = std::bit_cast<double>(uint64_t{0x3FEFFFFFFFFFDCD1});
   struct Case {
     const char* name;
@@ -80,7 +80,7 @@ TEST(FloorToInteger, SnapsAlmostWholeFractions) {
   }
 }
 
-TEST(RemainderAndPower, FollowTheCLibrary) {
+TEST(RemainderAndPowerTest, FollowTheCLibrary) {
   struct Case {
     const char* name;
     double (*operation)(double, double);

@@ -160,7 +160,7 @@ std::vector<Sample> MakeSamples(uint64_t seed) {
   return samples;
 }
 
-TEST(ReadingDifferential, ToIntegerAgreesWithReference) {
+TEST(ReadingDifferentialTest, ToIntegerAgreesWithReference) {
   int mismatches = 0;
   for (const Sample& sample : MakeSamples(SweepSeed() + 10)) {
     const int32_t expected = ReferenceToInteger(sample.ascii);
@@ -175,7 +175,7 @@ TEST(ReadingDifferential, ToIntegerAgreesWithReference) {
   EXPECT_EQ(mismatches, 0) << SeedNote();
 }
 
-TEST(ReadingDifferential, ToNumberAgreesWithReference) {
+TEST(ReadingDifferentialTest, ToNumberAgreesWithReference) {
   int mismatches = 0;
   for (const Sample& sample : MakeSamples(SweepSeed() + 11)) {
     const double expected = ReferenceToNumber(sample.ascii);
@@ -190,7 +190,7 @@ TEST(ReadingDifferential, ToNumberAgreesWithReference) {
   EXPECT_EQ(mismatches, 0) << SeedNote();
 }
 
-TEST(ReadingDifferential, ToHalfWidthGivesTheAsciiReading) {
+TEST(ReadingDifferentialTest, ToHalfWidthGivesTheAsciiReading) {
   int mismatches = 0;
   for (const Sample& sample : MakeSamples(SweepSeed() + 12)) {
     const std::string actual = testing::Plain(ToHalfWidth(sample.text));

@@ -53,7 +53,7 @@ bool Agrees(double magnitude) {
   return false;
 }
 
-TEST(SeventeenDigits, NamedCorners) {
+TEST(SeventeenDigitsTest, NamedCorners) {
   struct Case {
     const char* name;
     double magnitude;
@@ -82,7 +82,7 @@ TEST(SeventeenDigits, NamedCorners) {
   }
 }
 
-TEST(SeventeenDigits, AgreesWithPrintfOverEveryBinaryExponentAroundTheWholeNumbers) {
+TEST(SeventeenDigitsTest, AgreesWithPrintfOverEveryBinaryExponentAroundTheWholeNumbers) {
   std::mt19937_64 random(SweepSeed() + 20);
   const long per_exponent = SweepSize(2'000);
   int failures = 0;
@@ -99,7 +99,7 @@ TEST(SeventeenDigits, AgreesWithPrintfOverEveryBinaryExponentAroundTheWholeNumbe
   }
 }
 
-TEST(SeventeenDigits, AgreesWithPrintfOnTiesAndNearWholeNumbers) {
+TEST(SeventeenDigitsTest, AgreesWithPrintfOnTiesAndNearWholeNumbers) {
   // Quarter steps above 10^15 give exact 18-digit decimals ending in 5; whole
   // numbers of 17 to 20 digits need division with a remainder.
   std::mt19937_64 random(SweepSeed() + 21);

@@ -17,7 +17,7 @@ namespace {
 using testing::Plain;
 using testing::Quoted;
 
-TEST(TextLength, CountsBytes) {
+TEST(TextLengthTest, CountsBytes) {
   struct Case {
     std::string_view text;
     int32_t length;
@@ -35,7 +35,7 @@ TEST(TextLength, CountsBytes) {
   }
 }
 
-TEST(Slices, LeftRightAndMid) {
+TEST(SlicesTest, LeftRightAndMid) {
   enum class Slice { kLeft, kRight, kMid };
   struct Case {
     const char* name;
@@ -89,7 +89,7 @@ TEST(Slices, LeftRightAndMid) {
   }
 }
 
-TEST(FindText, Table) {
+TEST(FindTextTest, Table) {
   struct Case {
     const char* name;
     std::string_view text;
@@ -137,7 +137,7 @@ TEST(FindText, Table) {
   }
 }
 
-TEST(FindText, FindsTheFirstCharacterStartInLongTexts) {
+TEST(FindTextTest, FindsTheFirstCharacterStartInLongTexts) {
   // Trail bytes that look like the sought text everywhere, and the one real
   // match at the end, beyond what a single search step covers.
   std::string text;
@@ -150,7 +150,7 @@ TEST(FindText, FindsTheFirstCharacterStartInLongTexts) {
   EXPECT_EQ(FindText(text, "A"), 3);
 }
 
-TEST(CharCode, SignedFirstByte) {
+TEST(CharCodeTest, SignedFirstByte) {
   struct Case {
     std::string_view text;
     int32_t code;
@@ -163,7 +163,7 @@ TEST(CharCode, SignedFirstByte) {
   }
 }
 
-TEST(CharFromCode, LowEightBits) {
+TEST(CharFromCodeTest, LowEightBits) {
   struct Case {
     int32_t code;
     std::string_view text;
@@ -176,7 +176,7 @@ TEST(CharFromCode, LowEightBits) {
   }
 }
 
-TEST(JoinTexts, ConcatenatesInOrder) {
+TEST(JoinTextsTest, ConcatenatesInOrder) {
   EXPECT_EQ(Plain(JoinTexts({"12", "", "3"})), "123");
   EXPECT_EQ(Plain(JoinTexts({"", ""})), "");
   EXPECT_EQ(Plain(JoinTexts({"\xA1", "\xC1", "-", "1"})), "\xA1\xC1-1");
@@ -185,7 +185,7 @@ TEST(JoinTexts, ConcatenatesInOrder) {
             std::string(100, '7') + "8" + std::string(100, '7'));
 }
 
-TEST(CompareTexts, UnsignedBytes) {
+TEST(CompareTextsTest, UnsignedBytes) {
   struct Case {
     const char* name;
     std::string_view a;

@@ -19,7 +19,7 @@ struct Case {
   int32_t value;
 };
 
-TEST(ToInteger, WorkedExamples) {
+TEST(ToIntegerTest, WorkedExamples) {
   const Case cases[] = {
       {"Digits", "123", 123},
       {"SpacesSignAndTail", "  -42abc", -42},
@@ -48,7 +48,7 @@ TEST(ToInteger, WorkedExamples) {
   }
 }
 
-TEST(ToInteger, EdgeCases) {
+TEST(ToIntegerTest, EdgeCases) {
   const Case cases[] = {
       {"FullWidthDigits", "\xA3\xB1\xA3\xB2\xA3\xB3", 123},
       {"IdeographicSpaceBeforeFullWidth", "\xA1\xA1\xA3\xB1\xA3\xB2\xA3\xB3", 123},

@@ -22,7 +22,7 @@ struct Case {
   double value;
 };
 
-TEST(ToNumber, Table) {
+TEST(ToNumberTest, Table) {
   const double infinity = std::numeric_limits<double>::infinity();
   const Case cases[] = {
       {"Digit", "7", 7.0},
@@ -69,7 +69,7 @@ TEST(ToNumber, Table) {
   }
 }
 
-TEST(ToNumber, SignOfZeroIsKept) {
+TEST(ToNumberTest, SignOfZeroIsKept) {
   EXPECT_TRUE(std::signbit(ToNumber("-0")));
   EXPECT_TRUE(std::signbit(ToNumber("-1e-400")));
   EXPECT_FALSE(std::signbit(ToNumber("0e5")));

@@ -102,7 +102,7 @@ void AddNeighbourhood(std::vector<double>& values, double centre, int reach) {
   }
 }
 
-TEST(ToTextDifferential, RandomBitPatterns) {
+TEST(ToTextDifferentialTest, RandomBitPatterns) {
   std::mt19937_64 random(SweepSeed());
   std::vector<double> values;
   const long count = SweepSize(500'000);
@@ -122,7 +122,7 @@ TEST(ToTextDifferential, RandomBitPatterns) {
   ExpectAgreement(values);
 }
 
-TEST(ToTextDifferential, PowersOfTenAndTheirNeighbours) {
+TEST(ToTextDifferentialTest, PowersOfTenAndTheirNeighbours) {
   std::vector<double> values;
   const int reach = static_cast<int>(SweepSize(60));
   for (int power = -323; power <= 308; ++power) {
@@ -133,7 +133,7 @@ TEST(ToTextDifferential, PowersOfTenAndTheirNeighbours) {
   ExpectAgreement(values);
 }
 
-TEST(ToTextDifferential, NearTheFormBoundaries) {
+TEST(ToTextDifferentialTest, NearTheFormBoundaries) {
   // Where the fixed form gives way to the exponent form, and where a carry
   // moves a value across.
   std::vector<double> values;
@@ -147,7 +147,7 @@ TEST(ToTextDifferential, NearTheFormBoundaries) {
   ExpectAgreement(values);
 }
 
-TEST(ToTextDifferential, FourteenthDigitFiveThenZeros) {
+TEST(ToTextDifferentialTest, FourteenthDigitFiveThenZeros) {
   // The double nearest a 14-digit decimal ending in 5, and its neighbours:
   // whether it rounds up depends on its 17-digit form, not on its exact value.
   std::mt19937_64 random(SweepSeed() + 1);
@@ -164,7 +164,7 @@ TEST(ToTextDifferential, FourteenthDigitFiveThenZeros) {
   ExpectAgreement(values);
 }
 
-TEST(ToTextDifferential, ResultsOfShortDecimals) {
+TEST(ToTextDifferentialTest, ResultsOfShortDecimals) {
   // What the calculator makes: sums, products and quotients of short
   // numbers typed on its keys.
   std::mt19937_64 random(SweepSeed() + 2);

@@ -25,7 +25,7 @@ struct DoubleCase {
   std::string_view text;
 };
 
-TEST(ToTextDouble, WorkedExamples) {
+TEST(ToTextDoubleTest, WorkedExamples) {
   const DoubleCase cases[] = {
       {"SumOfTenthAndFifth", 0.1 + 0.2, "0.3"},
       {"OneThird", 1.0 / 3.0, "0.3333333333333"},
@@ -57,7 +57,7 @@ TEST(ToTextDouble, WorkedExamples) {
   }
 }
 
-TEST(ToTextDouble, EdgeCases) {
+TEST(ToTextDoubleTest, EdgeCases) {
   const DoubleCase cases[] = {
       {"PositiveZero", 0.0, "0"},
       {"Three", 3.0, "3"},
@@ -96,7 +96,7 @@ struct BitsCase {
   std::string_view text;
 };
 
-TEST(ToTextDouble, InfinitiesAndNotANumbers) {
+TEST(ToTextDoubleTest, InfinitiesAndNotANumbers) {
   const BitsCase cases[] = {
       {"PositiveInfinity", 0x7FF0000000000000, "1.#INF"},
       {"NegativeInfinity", 0xFFF0000000000000, "-1.#INF"},
@@ -115,7 +115,7 @@ TEST(ToTextDouble, InfinitiesAndNotANumbers) {
   }
 }
 
-TEST(ToTextDouble, ArithmeticSpecials) {
+TEST(ToTextDoubleTest, ArithmeticSpecials) {
   volatile double zero = 0.0;  // keeps the divisions at run time
   const DoubleCase cases[] = {
       {"ZeroByZero", zero / zero, "-1.#IND"},
@@ -129,7 +129,7 @@ TEST(ToTextDouble, ArithmeticSpecials) {
   }
 }
 
-TEST(ToTextInteger, ThirtyTwoAndSixtyFourBits) {
+TEST(ToTextIntegerTest, ThirtyTwoAndSixtyFourBits) {
   struct Case {
     const char* name;
     int64_t value;
@@ -154,7 +154,7 @@ TEST(ToTextInteger, ThirtyTwoAndSixtyFourBits) {
   }
 }
 
-TEST(ToTextOfText, CopiesTheBytes) {
+TEST(ToTextOfTextTest, CopiesTheBytes) {
   const std::string_view cases[] = {"", "12.5", "\xA1\xC1", std::string_view("a\0b", 3)};
   for (std::string_view text : cases) {
     SCOPED_TRACE(testing::Quoted(text));

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A window system that cannot be reached at start-up: no display, a display
+// with no server behind it, an unknown platform plugin.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+namespace quorvix::app {
+
+// Lives while the QApplication is made. Qt's messages meanwhile are held;
+// should Qt give up (it would abort), one line goes to standard error saying
+// what is missing and how to fix it, and the program ends with exit code -1.
+// Otherwise the held messages go on to the previous handler when it goes.
+class WindowSystemFailureReport {
+ public:
+  WindowSystemFailureReport();
+  ~WindowSystemFailureReport();
+  WindowSystemFailureReport(const WindowSystemFailureReport&) = delete;
+  WindowSystemFailureReport& operator=(const WindowSystemFailureReport&) = delete;
+
+  // Once the QApplication is made: a window system with no screen to show a
+  // window on (a framebuffer or EGL device it could not open) would abort at
+  // the first window; instead one line says why, and the program ends with -1.
+  void RequireScreen() const;
+};
+
+// The line for a failure, from Qt's messages so far and its fatal one, and
+// the environment variables that choose the window system (empty when
+// unset). Without the "quorvix: " prefix and the line break.
+QString WindowSystemFailureLine(const std::vector<QString>& messages, const QString& fatal,
+                                const QString& platform, const QString& display,
+                                const QString& wayland_display);
+
+// The line for a window system that came up with no screen, from Qt's
+// messages meanwhile (the first names the cause) and the platform's name.
+// Without the "quorvix: " prefix and the line break.
+QString NoScreenLine(const std::vector<QString>& messages, const QString& platform);
+
+}  // namespace quorvix::app

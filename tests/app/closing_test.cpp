@@ -1,0 +1,181 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Closing the window while backspace waits with events (by the close box,
+// Escape, SIGTERM or SIGINT): the close is taken at once and stops all delivery, backspace still
+// finishes after its wait, and only then does the quit request end the program, with exit code 0.
+// Each case runs the whole program in a child process through the window-builder seam of start-up.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/start_up.h"
+#include "core/key_catalogue.h"
+#include "tests/support/qt/window_test_support.h"
+#include "ui/window/main_window.h"
+
+namespace quorvix::testing {
+namespace {
+
+using core::Control;
+
+// What the child saw, in order; printed once the program's event loop has
+// ended, so that the parent can match it.
+std::string g_seen;
+
+void See(const std::string& what) { g_seen += what + "; "; }
+
+// Started as backspace starts: its wait lasts at least 100 ms, close or not.
+QElapsedTimer g_since_backspace;
+
+void SeeDisplay(const QString& text) {
+  const qint64 waited = g_since_backspace.elapsed();
+  See("display " + text.toStdString() +
+      (waited >= 100 ? std::string() : " after only " + std::to_string(waited) + " ms"));
+}
+
+// Notes the close of the main window when it arrives.
+class CloseWatcher final : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close) See("close");
+    return false;
+  }
+};
+
+// Answers Backspace held for one tick only, and asks for the close (through
+// close_during) from inside that tick, before backspace starts waiting.
+class BackspaceOnce final : public ui::KeyState {
+ public:
+  int32_t GetAsyncKeyState(int32_t virtual_key) override {
+    if (virtual_key != core::KeyOf(core::Control::退格).virtual_key || used_) return 0;
+    used_ = true;
+    if (close_during) close_during();
+    g_since_backspace.start();
+    return 1;
+  }
+  void (*close_during)() = nullptr;
+
+ private:
+  bool used_ = false;
+};
+
+ui::MainWindow* g_window = nullptr;
+BackspaceOnce g_keys;
+CloseWatcher g_close_watcher;
+
+// The requests below are queued: they run as the first events that
+// backspace's wait dispatches.
+void QueueCloseBox() {
+  QMetaObject::invokeMethod(
+      g_window, [] { g_window->close(); }, Qt::QueuedConnection);
+}
+void QueueEscape() {
+  QMetaObject::invokeMethod(
+      g_window, [] { QTest::keyClick(g_window, Qt::Key_Escape); }, Qt::QueuedConnection);
+}
+// SIGTERM, as at logout, and SIGINT, as from a terminal.
+void QueueSigterm() {
+  QMetaObject::invokeMethod(
+      g_window, [] { std::raise(SIGTERM); }, Qt::QueuedConnection);
+}
+void QueueSigint() {
+  QMetaObject::invokeMethod(
+      g_window, [] { std::raise(SIGINT); }, Qt::QueuedConnection);
+}
+// A click on 数字5 that arrives after the close, still inside the wait.
+void QueueLateClick() {
+  QMetaObject::invokeMethod(
+      g_window, [] { Find<QPushButton>(*g_window, Control::数字5)->click(); },
+      Qt::QueuedConnection);
+}
+void ClickBackspace() {
+  g_since_backspace.start();
+  QTest::mouseClick(Find<QPushButton>(*g_window, Control::退格), Qt::LeftButton);
+}
+
+struct Case {
+  const char* name;
+  void (*start)();  // starts a backspace on the display "12" and asks for the close
+};
+
+const Case* g_case = nullptr;
+
+std::unique_ptr<ui::MainWindow> BuildAndClose() {
+  std::unique_ptr<ui::MainWindow> window = app::BuildMainWindow();
+  g_window = window.get();
+  g_window->installEventFilter(&g_close_watcher);
+  QObject::connect(Find<QLineEdit>(*g_window, Control::编辑框1), &QLineEdit::textChanged,
+                   &SeeDisplay);
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { See("quit"); });
+  QTimer::singleShot(0, g_window, [] {
+    if (!QTest::qWaitForWindowActive(g_window)) See("the window never became active");
+    g_window->Form().SetText(Control::编辑框1, "12");
+    g_seen.clear();
+    g_case->start();
+  });
+  QTimer::singleShot(20000, [] {
+    std::fprintf(stderr, "the program did not end; seen: %s\n", g_seen.c_str());
+    std::_Exit(3);
+  });
+  return window;
+}
+
+[[noreturn]] void RunProgram() {
+  static char name[] = "quorvix";
+  static char* argv[] = {name, nullptr};
+  const int code = app::RunApplication(1, argv, &BuildAndClose);
+  std::fprintf(stderr, "seen: %s\n", g_seen.c_str());
+  std::fflush(stderr);
+  std::exit(code);
+}
+
+TEST(ClosingDeathTest, DuringBackspacesWaitEndsWithZeroOnceTheWaitIsOver) {
+  const Case cases[] = {
+      {"close box during a clicked backspace",
+       [] {
+         QueueCloseBox();
+         ClickBackspace();
+       }},
+      {"close box, then a click, during a clicked backspace",
+       [] {
+         QueueCloseBox();
+         QueueLateClick();
+         ClickBackspace();
+       }},
+      {"SIGTERM during a clicked backspace",
+       [] {
+         QueueSigterm();
+         ClickBackspace();
+       }},
+      {"SIGINT during a clicked backspace",
+       [] {
+         QueueSigint();
+         ClickBackspace();
+       }},
+      {"Escape during the backspace of a keyboard tick",
+       [] {
+         g_keys.close_during = &QueueEscape;
+         g_window->SetKeyState(&g_keys);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_case = &c;
+    EXPECT_EXIT(RunProgram(), ::testing::ExitedWithCode(0), "seen: close; display 1; quit; \n");
+  }
+}
+
+}  // namespace
+}  // namespace quorvix::testing

@@ -1,0 +1,458 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The keyboard on the real main window, offscreen: the key-state layer as
+// start-up installs it, the real timer with its 200 ms grid of ticks and the
+// form on the widgets. Key events go to the window as the platform delivers
+// them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/base_switch.h"
+#include "core/control.h"
+#include "core/key_catalogue.h"
+#include "tests/support/qt/window_test_support.h"
+#include "ui/window/key_state_layer.h"
+#include "ui/window/main_window.h"
+
+namespace quorvix::ui {
+namespace {
+
+using core::Control;
+using testing::Find;
+using testing::NameOf;
+using testing::Utf8;
+
+// Three ticks: a key counted twice, or held down by a lost release, shows.
+constexpr int kSettleMs = 600;
+constexpr int kReachMs = 3000;
+// A tick runs on its grid point, or late by less than half a period: later
+// than that only on a machine so loaded that the test says nothing.
+constexpr int64_t kLateMs = kTimerPeriodMs / 2;
+// A tick begins with the query of its first row and ends with its last.
+constexpr int32_t kFirstRow = core::kPolledKeys.front()->virtual_key;
+constexpr int32_t kLastRow = core::kPolledKeys.back()->virtual_key;
+
+constexpr int32_t VirtualKey(core::Control key) { return core::KeyOf(key).virtual_key; }
+
+// Where a time since 时钟1 started lies on the grid of ticks.
+int64_t GridPoint(int64_t ms) { return ms / kTimerPeriodMs; }
+int64_t Phase(int64_t ms) { return ms % kTimerPeriodMs; }
+
+// A key state as the window sees it, with the time of every tick it is asked
+// in; the quiet and the presses are the inner key state's.
+class RecordedKeys final : public KeyState {
+ public:
+  RecordedKeys(KeyState& inner, const MainWindow& window) : inner_(inner), window_(window) {
+    clock.start();
+  }
+  int32_t GetAsyncKeyState(int32_t virtual_key) override {
+    if (virtual_key == kFirstRow) {
+      ticks.push_back(MainWindowProbe::Ticks(window_).MsSinceStart());
+      asked_at.push_back(clock.elapsed());
+    }
+    return inner_.GetAsyncKeyState(virtual_key);
+  }
+  KeyRuns LastRuns(int32_t virtual_key) const override { return inner_.LastRuns(virtual_key); }
+  bool Quiet() const override { return inner_.Quiet(); }
+  void SetPressHandler(std::function<void()> on_press) override {
+    inner_.SetPressHandler(std::move(on_press));
+  }
+
+  std::vector<int64_t> ticks;     // ms since 时钟1 started
+  QElapsedTimer clock;
+  std::vector<int64_t> asked_at;  // ms of clock
+
+ private:
+  KeyState& inner_;
+  const MainWindow& window_;
+};
+
+class KeyboardMainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_.SetKeyState(&recorded_);
+    window_.Run();
+    Activate(window_);
+  }
+  void TearDown() override { window_.SetKeyState(nullptr); }
+
+  static void Activate(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::KeypadModifier) {
+    QTest::keyPress(window_.windowHandle(), key, modifiers);
+  }
+  void Release(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::KeypadModifier) {
+    QTest::keyRelease(window_.windowHandle(), key, modifiers);
+  }
+  void Tap(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::KeypadModifier) {
+    Press(key, modifiers);
+    Release(key, modifiers);
+  }
+
+  std::string Text(Control box) { return window_.Form().Text(box).c_str(); }
+  std::string Display() { return Text(Control::编辑框1); }
+  bool Reaches(const std::string& display) {
+    return testing::ProcessEventsUntil([&] { return Display() == display; }, kReachMs);
+  }
+  // The display after a few more ticks. Key events are delivered at once, so
+  // nothing sent earlier is still on its way.
+  std::string Settled() {
+    testing::ProcessEventsFor(kSettleMs);
+    return Display();
+  }
+
+  bool TimerActive() const { return MainWindowProbe::Ticks(window_).Timer()->isActive(); }
+  // Once a tick has found the layer quiet the timer stays unarmed.
+  bool GoesQuiet() {
+    return testing::ProcessEventsUntil([this] { return !TimerActive(); }, 3 * kTimerPeriodMs);
+  }
+  std::size_t Ticks() const { return recorded_.ticks.size(); }
+
+  MainWindow window_;
+  KeyStateLayer layer_{&window_};
+  RecordedKeys recorded_{layer_, window_};
+};
+
+TEST_F(KeyboardMainWindowTest, KeypadBackspaceAndEnterComputeThroughTheTimer) {
+  struct Step {
+    const char* key;
+    Qt::Key qt_key;
+    Qt::KeyboardModifiers modifiers;
+    std::string display;  // once the tick has run the key
+  };
+  const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+  const Step steps[] = {
+      {"keypad 1", Qt::Key_1, keypad, "1"},
+      {"keypad 2", Qt::Key_2, keypad, "12"},
+      {"keypad +", Qt::Key_Plus, keypad, "0"},
+      {"keypad 3", Qt::Key_3, keypad, "3"},
+      {"keypad 0", Qt::Key_0, keypad, "30"},
+      {"keypad Enter", Qt::Key_Enter, keypad, "42"},
+      {"Return", Qt::Key_Return, Qt::NoModifier, "54"},
+      {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "5"},
+      {"keypad .", Qt::Key_Period, keypad, "5."},
+      {"keypad ×", Qt::Key_Asterisk, keypad, "0"},
+      {"keypad 4", Qt::Key_4, keypad, "4"},
+      {"keypad Enter", Qt::Key_Enter, keypad, "20"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.key);
+    Tap(step.qt_key, step.modifiers);
+    EXPECT_TRUE(Reaches(step.display)) << "display " << Display();
+  }
+  EXPECT_EQ(Settled(), "20") << "every key ran once";
+  EXPECT_EQ(Text(Control::编辑框2), "5.");
+}
+
+TEST_F(KeyboardMainWindowTest, MainKeyboardTypesInPressOrderAndDisabledKeysDoNothing) {
+  // Characters typed on the main keyboard as QTest types them, all within one
+  // tick: they run in the order typed, and only where their button is enabled.
+  struct Case {
+    const char* typed;
+    core::Base base;
+    std::string display;  // once the ticks have run them, from "1"
+  };
+  const Case cases[] = {
+      {"2+3=", core::Base::kDecimal, "15"},
+      {"9*3=", core::Base::kDecimal, "57"},
+      {"7.5", core::Base::kDecimal, "17.5"},
+      {"aBcDeF", core::Base::kDecimal, "1"},
+      {"aBcDeF", core::Base::kHexadecimal, "1ABCDEF"},
+      {"9.", core::Base::kHexadecimal, "19"},
+      {"1234567890.", core::Base::kBinary, "110"},
+      {"8/", core::Base::kOctal, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_TRUE(GoesQuiet());
+    core::SwitchBase(window_.Form(), c.base);
+    window_.Form().SetText(Control::编辑框1, "1");
+    for (const char typed : std::string_view(c.typed)) {
+      QTest::keyClick(window_.windowHandle(), typed);
+    }
+    EXPECT_EQ(Settled(), c.display);
+  }
+}
+
+TEST_F(KeyboardMainWindowTest, NoFocusedControlHidesAKeyOrHoldsOneDown) {
+  Tap(Qt::Key_9);
+  ASSERT_TRUE(Reaches("9"));
+  const Control focusable[] = {Control::编辑框1, Control::编辑框2, Control::编辑框3,
+                               Control::组合框1, Control::数字7,   Control::退格,
+                               Control::按钮20};
+  for (const Control control : focusable) {
+    SCOPED_TRACE(Utf8(NameOf(control)));
+    QWidget* widget = Find(window_, control);
+    widget->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(testing::ProcessEventsUntil([widget] { return widget->hasFocus(); }));
+    const std::string before = Display();
+
+    Tap(Qt::Key_1);
+    EXPECT_TRUE(Reaches(before + "1")) << "display " << Display();
+    Press(Qt::Key_2);
+    EXPECT_TRUE(Reaches(before + "122")) << "held over two ticks; display " << Display();
+    Release(Qt::Key_2);
+    const std::string held = Display();
+    EXPECT_EQ(Settled(), held) << "the release was lost: the key is still down";
+  }
+}
+
+TEST_F(KeyboardMainWindowTest, OnlyKeysPressedWhileTheWindowIsActiveCount) {
+  QWidget other;
+  other.resize(50, 50);
+  Press(Qt::Key_4);
+  ASSERT_TRUE(Reaches("44"));
+  Activate(other);
+  ASSERT_FALSE(window_.isActiveWindow());
+  const std::string held = Display();
+  EXPECT_EQ(Settled(), held) << "a key held when the window lost activation stays down";
+
+  // Key events that still reach the inactive window count for nothing.
+  Release(Qt::Key_4);
+  for (Qt::Key key : {Qt::Key_7, Qt::Key_Plus, Qt::Key_Enter}) Tap(key);
+  Tap(Qt::Key_Backspace, Qt::NoModifier);
+  Press(Qt::Key_8);
+  EXPECT_EQ(Settled(), held);
+  EXPECT_EQ(Text(Control::编辑框2), "0");
+
+  Activate(window_);
+  EXPECT_EQ(Settled(), held) << "keys pressed before the activation do not count after it";
+  Release(Qt::Key_8);
+  Tap(Qt::Key_1);
+  EXPECT_TRUE(Reaches(held + "1")) << "display " << Display();
+}
+
+TEST_F(KeyboardMainWindowTest, TickDueDuringBackspaceWaitRunsWholeInsideIt) {
+  // In its first tick it reports keypad 1, 2 and 3 (300 ms of pauses, so the
+  // next tick falls due) and Backspace; later ticks report nothing. Every
+  // query is recorded.
+  class FirstTickKeys : public KeyState {
+   public:
+    int32_t GetAsyncKeyState(int32_t virtual_key) override {
+      asked.push_back(virtual_key);
+      const bool first_tick = asked.size() <= core::kPolledKeyCount;
+      const bool reported =
+          virtual_key == VirtualKey(Control::数字1) || virtual_key == VirtualKey(Control::数字2) ||
+          virtual_key == VirtualKey(Control::数字3) || virtual_key == VirtualKey(Control::退格);
+      return first_tick && reported ? 0x8000 : 0;
+    }
+    std::vector<int32_t> asked;
+  };
+  std::vector<int32_t> order;
+  for (const core::KeyRow* key : core::kPolledKeys) order.push_back(key->virtual_key);
+  FirstTickKeys keys;
+  window_.SetKeyState(&keys);
+  ASSERT_TRUE(testing::ProcessEventsUntil([&] { return keys.asked.size() >= 3 * order.size(); }));
+  window_.SetKeyState(&layer_);
+
+  // The first tick asks every row before its keys run; a whole tick then
+  // runs inside backspace's wait, before the third.
+  const std::vector<int32_t> asked(keys.asked.begin(), keys.asked.begin() + 2 * order.size());
+  std::vector<int32_t> expected(order.begin(), order.end());
+  expected.insert(expected.end(), order.begin(), order.end());
+  EXPECT_EQ(asked, expected);
+  EXPECT_EQ(Display(), "12") << "3 entered, then removed by the backspace";
+}
+
+TEST_F(KeyboardMainWindowTest, HeldBackspaceNestsTicksOnlyToABoundedDepth) {
+  // Backspace held for good, with ticks every 10 ms: every tick falls due
+  // inside the wait of the one before. A tick asks its first row inside as
+  // many waits as enclose it.
+  class HeldBackspace : public KeyState {
+   public:
+    explicit HeldBackspace(MainWindow& window) : window_(window) {}
+    int32_t GetAsyncKeyState(int32_t virtual_key) override {
+      depth = MainWindowProbe::Waits(window_).Depth();
+      if (virtual_key == kFirstRow) deepest = std::max(deepest, depth + 1);
+      // Unguarded, the nesting would never end: let go well past the bound.
+      if (depth > 2 * WaitNesting::kMaxDepth) held = false;
+      return virtual_key == VirtualKey(Control::退格) && held ? 0x8000 : 0;
+    }
+    int32_t depth = 0;
+    int32_t deepest = 0;
+    bool held = true;
+
+   private:
+    MainWindow& window_;
+  };
+  HeldBackspace keys(window_);
+  window_.SetKeyState(&keys);
+  MainWindowProbe::Ticks(window_).Start(10);
+  ASSERT_TRUE(
+      testing::ProcessEventsUntil([&] { return keys.deepest >= WaitNesting::kMaxDepth; }, 10000))
+      << "deepest " << keys.deepest;
+  testing::ProcessEventsFor(1000);
+  keys.held = false;
+  ASSERT_TRUE(testing::ProcessEventsUntil(
+      [&] { return MainWindowProbe::Waits(window_).Depth() == 0; }, 10000))
+      << "the nested ticks unwind once the key is up; depth "
+      << MainWindowProbe::Waits(window_).Depth();
+  EXPECT_EQ(keys.deepest, WaitNesting::kMaxDepth);
+  window_.SetKeyState(&layer_);
+}
+
+TEST_F(KeyboardMainWindowTest, TicksFallOnTheGridAndPointsMissedWhileBusyComeAsOneTick) {
+  // Never quiet, so the timer runs on. Its third tick reports keypad 1 to 5:
+  // five pauses of 100 ms keep the thread busy past two grid points.
+  class BusyThirdTick final : public KeyState {
+   public:
+    explicit BusyThirdTick(const MainWindow& window) : window_(window) {}
+    int32_t GetAsyncKeyState(int32_t virtual_key) override {
+      const int64_t now = MainWindowProbe::Ticks(window_).MsSinceStart();
+      if (virtual_key == kFirstRow) starts.push_back(now);
+      if (virtual_key == kLastRow) ends.push_back(now);
+      const bool busy = starts.size() == 3 && virtual_key >= VirtualKey(Control::数字1) &&
+                        virtual_key <= VirtualKey(Control::数字5);
+      return busy ? 0x8000 : 0;
+    }
+    std::vector<int64_t> starts;  // ms since 时钟1 started
+    std::vector<int64_t> ends;
+
+   private:
+    const MainWindow& window_;
+  };
+  BusyThirdTick keys(window_);
+  window_.SetKeyState(&keys);
+  ASSERT_TRUE(testing::ProcessEventsUntil([&] { return keys.ends.size() >= 8; }, 10000));
+  window_.SetKeyState(&recorded_);
+  EXPECT_EQ(Display(), "12345");
+
+  const std::vector<int64_t>& starts = keys.starts;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    SCOPED_TRACE("tick " + std::to_string(i) + " at " + std::to_string(starts[i]) + " ms");
+    if (i > 0) {
+      EXPECT_GT(GridPoint(starts[i]), GridPoint(starts[i - 1])) << "two ticks on one grid point";
+    }
+    if (i == 3) {
+      // Due since a grid point passed while the busy tick ran its five
+      // pauses: it runs as soon as that tick has ended.
+      EXPECT_GE(starts[3] - starts[2], 500) << "the busy tick was not busy";
+      EXPECT_LT(starts[3] - starts[2], 500 + kLateMs) << "busy tick began at " << starts[2];
+    } else {
+      EXPECT_LT(Phase(starts[i]), kLateMs) << "off the grid";
+    }
+  }
+  // One grid point after the other, but for the one passed over while busy;
+  // two more may go by on a loaded machine. A longer period skips more.
+  const int64_t span = GridPoint(starts.back()) - GridPoint(starts.front());
+  EXPECT_LE(span, static_cast<int64_t>(starts.size()) - 1 + 1 + 2)
+      << starts.size() << " ticks from " << starts.front() << " to " << starts.back() << " ms";
+}
+
+TEST_F(KeyboardMainWindowTest, QuietTickLeavesTheTimerUnarmed) {
+  ASSERT_TRUE(GoesQuiet()) << "the idle window keeps its timer armed";
+  const std::size_t ticks = Ticks();
+  testing::ProcessEventsFor(3 * kTimerPeriodMs);
+  EXPECT_FALSE(TimerActive());
+  EXPECT_EQ(Ticks(), ticks) << "ticks ran with no key pressed";
+  EXPECT_EQ(Display(), "0");
+}
+
+TEST_F(KeyboardMainWindowTest, PressWhileQuietRunsAtOnceAndStartsTheGridAgain) {
+  struct Case {
+    const char* name;
+    int64_t phase_ms;  // of the press: where in the old period it comes
+  };
+  const Case cases[] = {
+      {"early in the period", 20},
+      {"in the middle", 100},
+      {"just before a grid point", 170},
+  };
+  window_.Form().SetText(Control::编辑框1, "1");  // each 7 is appended
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(GoesQuiet());
+    ASSERT_TRUE(MainWindowProbe::Ticks(window_).Resting());
+    ASSERT_TRUE(testing::ProcessEventsUntil([&] {
+      const int64_t phase = Phase(MainWindowProbe::Ticks(window_).MsSinceStart());
+      return phase >= c.phase_ms && phase < c.phase_ms + 20;
+    }));
+    const std::string before = Display();
+    const std::size_t ticks = Ticks();
+    const int64_t pressed = recorded_.clock.elapsed();
+    Press(Qt::Key_7);
+    EXPECT_TRUE(TimerActive()) << "the press armed no tick";
+    ASSERT_TRUE(testing::ProcessEventsUntil([&] { return Ticks() > ticks; }, kReachMs));
+    EXPECT_LT(recorded_.asked_at[ticks] - pressed, kLateMs) << "the first key after a rest waited";
+    EXPECT_LT(recorded_.ticks[ticks], kLateMs) << "the grid did not start again from the tick";
+    ASSERT_TRUE(Reaches(before + "7")) << "display " << Display();
+    // Held on: the ticks after it fall on the new grid.
+    ASSERT_TRUE(testing::ProcessEventsUntil([&] { return Ticks() >= ticks + 3; }, kReachMs));
+    for (std::size_t i = ticks + 1; i < ticks + 3; ++i) {
+      EXPECT_EQ(GridPoint(recorded_.ticks[i]), static_cast<int64_t>(i - ticks))
+          << "tick at " << recorded_.ticks[i] << " ms";
+      EXPECT_LT(Phase(recorded_.ticks[i]), kLateMs) << "tick at " << recorded_.ticks[i] << " ms";
+    }
+    Release(Qt::Key_7);
+    EXPECT_EQ(Settled(), before + "7") << "a press held under the repeat delay runs once";
+  }
+}
+
+TEST_F(KeyboardMainWindowTest, HeldKeyTicksUntilItGoesUpOrTheWindowLosesActivation) {
+  enum class Quieting { kRelease, kDeactivation };
+  struct Case {
+    const char* name;
+    Quieting quieting;
+    std::size_t most_ticks_after;  // before the timer stays unarmed
+  };
+  const Case cases[] = {
+      // The next tick finds the key up and runs nothing.
+      {"release", Quieting::kRelease, 1},
+      // A tick may still run while the activation moves.
+      {"deactivation", Quieting::kDeactivation, 2},
+  };
+  QWidget other;
+  other.resize(50, 50);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Activate(window_);
+    ASSERT_TRUE(GoesQuiet());
+    window_.Form().SetText(Control::编辑框1, "0");
+    Press(Qt::Key_5);
+    ASSERT_TRUE(Reaches("555")) << "held over three ticks; display " << Display();
+    EXPECT_TRUE(TimerActive()) << "the ticks stopped while the key is down";
+
+    const std::size_t ticks = Ticks();
+    const std::string held = Display();
+    if (c.quieting == Quieting::kRelease) {
+      Release(Qt::Key_5);
+    } else {
+      Activate(other);
+    }
+    ASSERT_TRUE(GoesQuiet()) << "the ticks go on; display " << Display();
+    EXPECT_GE(Ticks() - ticks, 1u) << "stopped without a tick that found the key state quiet";
+    EXPECT_LE(Ticks() - ticks, c.most_ticks_after);
+    if (c.quieting == Quieting::kRelease) {
+      EXPECT_EQ(Display(), held) << "the tick after the release found the key down";
+    }
+
+    const std::size_t quiet_ticks = Ticks();
+    const std::string quiet = Display();
+    testing::ProcessEventsFor(kSettleMs);
+    EXPECT_EQ(Ticks(), quiet_ticks) << "a tick ran after the timer went quiet";
+    EXPECT_EQ(Display(), quiet);
+    Release(Qt::Key_5);
+  }
+}
+
+}  // namespace
+}  // namespace quorvix::ui

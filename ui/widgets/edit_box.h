@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// An edit box. Qt draws no caret in a read-only box; this one draws it while
+// it has the focus, as the platform's edit boxes do, so that Tab never lands
+// on a box without showing where the focus went (the empty 编辑框4 would show
+// nothing at all). A selection shows only while the box has the focus: Qt
+// keeps drawing it when another window is active.
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+#include <QRect>
+#include <array>
+
+#include "ui/tables/layout_table.h"
+
+namespace quorvix::ui {
+
+class EditBox final : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+  // Takes the settings and the initial text of the box's layout record:
+  // alignment, read-only, frame, black on white, the selection hidden, the
+  // caret at 0, and no length limit below what the program may write.
+  void SetUp(const LayoutRecord& record);
+  // The height of the box for the layout's height: a box lower than its
+  // font's cell ("吴") plus twice the edge thickness gets exactly that.
+  int HeightFor(int height) const;
+
+  // For a box one sign wide (编辑框4): the text is drawn from the box's left
+  // edge, never scrolled. Qt's inner margins and its scrolling to keep the
+  // cursor in view would cut the sign in half.
+  void ShowWholeText() { whole_text_ = true; }
+
+  // The rectangle of the character at offset in the text, in the box's
+  // coordinates; an empty rectangle for an offset outside the text.
+  QRect CharacterRect(int offset) const;
+
+  // On the accessibility bus a read-only box is read-only text: no editable
+  // state and no editable-text interface (Qt's own line edit reports both
+  // for every box); a box the user types into stays editable text. Installed
+  // once for the application.
+  static void InstallAccessibility();
+
+  // Hides or shows the selection by its colours, in every colour group.
+  void ShowSelection(bool shown);
+  // Takes the selection colours of the current palette as the ones shown.
+  void KeepSelectionColours();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void PaintWholeText();
+
+  bool whole_text_ = false;
+  std::array<QColor, 2> selection_;  // highlight and highlighted text
+};
+
+}  // namespace quorvix::ui

@@ -1,0 +1,225 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/window/key_state_layer.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <span>
+#include <utility>
+
+#include "core/key_catalogue.h"
+#include "ui/window/x11_keyboard.h"
+
+namespace quorvix::ui {
+namespace {
+
+struct KeyMapping {
+  int qt_key;
+  core::Control key;
+};
+
+// Qt reports keypad 5 as Key_5 with the keypad flag. The keypad's decimal key
+// types a point or a comma, as the keyboard layout has it (KP_Decimal,
+// KP_Separator); either is the decimal key.
+constexpr KeyMapping kKeypadMap[] = {
+    {Qt::Key_0, core::Control::数字0},       {Qt::Key_1, core::Control::数字1},
+    {Qt::Key_2, core::Control::数字2},       {Qt::Key_3, core::Control::数字3},
+    {Qt::Key_4, core::Control::数字4},       {Qt::Key_5, core::Control::数字5},
+    {Qt::Key_6, core::Control::数字6},       {Qt::Key_7, core::Control::数字7},
+    {Qt::Key_8, core::Control::数字8},       {Qt::Key_9, core::Control::数字9},
+    {Qt::Key_Asterisk, core::Control::乘号}, {Qt::Key_Plus, core::Control::加号},
+    {Qt::Key_Minus, core::Control::减号},    {Qt::Key_Period, core::Control::小数点},
+    {Qt::Key_Comma, core::Control::小数点},  {Qt::Key_Slash, core::Control::除号},
+};
+
+// Keys that count whatever the modifiers and wherever they lie.
+constexpr KeyMapping kAnywhereMap[] = {
+    {Qt::Key_Backspace, core::Control::退格},
+    {Qt::Key_Return, core::Control::等号},
+    {Qt::Key_Enter, core::Control::等号},
+};
+
+constexpr int32_t VirtualKey(core::Control key) { return core::KeyOf(key).virtual_key; }
+
+// The keypad's decimal key as X11 and Wayland number it (XKB keycode 91,
+// <KPDL>, in both the evdev and the older keycode sets), which Qt gives as the
+// native scan code. Some layouts make that key type a plain ".", "," or the
+// Arabic decimal separator, which Qt reports without the keypad flag; the
+// physical key tells it from the main keyboard. With Num Lock off it is
+// Delete, no decimal key.
+constexpr quint32 kDecimalKeyScanCode = 91;
+
+// With these held a character is a shortcut (Ctrl+C copies), not typing.
+constexpr Qt::KeyboardModifiers kShortcutModifiers =
+    Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+int32_t Find(std::span<const KeyMapping> map, int qt_key) {
+  const auto found = std::ranges::find(map, qt_key, &KeyMapping::qt_key);
+  return found == map.end() ? 0 : VirtualKey(found->key);
+}
+
+// Sooner than any platform's repeat delay after a press, in the event
+// timestamps' milliseconds.
+constexpr quint64 kTooSoonForRepeatMs = 100;
+
+constexpr int32_t kDownBit = 0x8000;
+constexpr int32_t kPressedBit = 0x0001;
+
+}  // namespace
+
+KeyStateLayer::Platform KeyStateLayer::SystemPlatform() {
+  return {
+      .now_ms =
+          [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+          },
+      .key_down = X11KeyDown,
+      .decimal_key_types_comma = [] { return X11KeyTypesComma(kDecimalKeyScanCode); },
+      .same_millisecond_pairs_look_like_repeats = OnX11(),
+  };
+}
+
+KeyStateLayer::KeyStateLayer(QWidget* window, Platform platform)
+    : window_(window), platform_(std::move(platform)) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+KeyStateLayer::~KeyStateLayer() {
+  if (QCoreApplication* application = QCoreApplication::instance()) {
+    application->removeEventFilter(this);
+  }
+}
+
+int32_t KeyStateLayer::VirtualKeyOf(const QKeyEvent& event) {
+  if (event.nativeScanCode() == kDecimalKeyScanCode && event.key() != Qt::Key_Delete &&
+      event.key() != 0 && event.key() != Qt::Key_unknown) {
+    // What it types tells whether the main-row comma is the point too.
+    if (event.type() == QEvent::KeyPress) comma_is_point_ = event.text() == QStringLiteral(",");
+    return VirtualKey(core::Control::小数点);
+  }
+  if (const int32_t anywhere = Find(kAnywhereMap, event.key()); anywhere != 0) return anywhere;
+  if (event.modifiers().testFlag(Qt::KeypadModifier)) return Find(kKeypadMap, event.key());
+  // The main keyboard: by the character typed, so Shift and the layout count
+  // as they do for the user ("+" may need Shift, or lie on a key of its own).
+  if ((event.modifiers() & kShortcutModifiers) != 0 || event.text().size() != 1) return 0;
+  const QChar typed = event.text().front();
+  if (typed.unicode() >= 0x80) return 0;
+  if (typed == u',') {
+    // Asked each time: the layout may have changed since.
+    const std::optional<bool> asked = platform_.decimal_key_types_comma();
+    if (asked) comma_is_point_ = asked;
+    return comma_is_point_.value_or(false) ? VirtualKey(core::Control::小数点) : 0;
+  }
+  const core::KeyRow* key = core::FindTypedKey(static_cast<char>(typed.unicode()));
+  return key != nullptr ? key->virtual_key : 0;
+}
+
+int32_t KeyStateLayer::GetAsyncKeyState(int32_t virtual_key) {
+  if (virtual_key < 0 || static_cast<std::size_t>(virtual_key) >= keys_.size()) return 0;
+  Key& key = keys_[static_cast<std::size_t>(virtual_key)];
+  key.last = {};
+  if (!key.presses.empty()) {
+    key.last.presses = std::exchange(key.presses, {});
+    return kPressedBit | (key.down ? kDownBit : 0);
+  }
+  if (!key.down || platform_.now_ms() - key.down_since_ms < kRepeatDelayMs) return 0;
+  // The release may wait in the queue behind a busy tick; the platform's own
+  // state is the state at this moment.
+  if (key.scan_code != 0 && platform_.key_down && platform_.key_down(key.scan_code) == false) {
+    key.down = false;
+    return 0;
+  }
+  key.last.held = true;
+  return kDownBit;
+}
+
+KeyRuns KeyStateLayer::LastRuns(int32_t virtual_key) const {
+  if (virtual_key < 0 || static_cast<std::size_t>(virtual_key) >= keys_.size()) return {};
+  return keys_[static_cast<std::size_t>(virtual_key)].last;
+}
+
+bool KeyStateLayer::Quiet() const {
+  return std::ranges::none_of(keys_, [](const Key& key) { return key.down || !key.presses.empty(); });
+}
+
+void KeyStateLayer::SetPressHandler(std::function<void()> on_press) {
+  on_press_ = std::move(on_press);
+}
+
+bool KeyStateLayer::TooSoonForRepeat(const QKeyEvent& event, int32_t virtual_key) const {
+  return platform_.same_millisecond_pairs_look_like_repeats &&
+         event.timestamp() - keys_[static_cast<std::size_t>(virtual_key)].pressed_stamp <
+             kTooSoonForRepeatMs;
+}
+
+bool KeyStateLayer::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      // The platform hands a key event to the window first, which passes it on
+      // to the focused widget and its parents; each step comes through this
+      // filter. Taking it at the window sees every event once, before any
+      // widget could accept it, so no focused control can hide a release.
+      if (!watched->isWindowType()) break;
+      const auto& key = static_cast<const QKeyEvent&>(*event);
+      const int32_t virtual_key = VirtualKeyOf(key);
+      // An auto-repeat is no new press, and its paired release no release.
+      // Qt on X11 takes a release and a press of the same key in the same
+      // millisecond for a repeat; the server starts repeating only well after
+      // the press (by the events' server time, however late they come in), so
+      // a "repeat" that soon is a real release and press (a tool typing the
+      // key twice). Qt on Wayland makes its repeats itself and knows them.
+      if (key.isAutoRepeat() && !(virtual_key != 0 && TooSoonForRepeat(key, virtual_key))) break;
+      if (event->type() == QEvent::KeyRelease) {
+        Release(virtual_key, key.nativeScanCode());
+      } else if (virtual_key != 0 && window_ != nullptr && window_->isActiveWindow()) {
+        // Keys typed into another program, or while ours is not active, never
+        // reach the display.
+        Press(virtual_key, key.nativeScanCode());
+        keys_[static_cast<std::size_t>(virtual_key)].pressed_stamp = key.timestamp();
+      }
+      break;
+    }
+    case QEvent::WindowDeactivate:
+      if (watched == window_) Clear();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void KeyStateLayer::Press(int32_t virtual_key, uint32_t scan_code) {
+  Key& key = keys_[static_cast<std::size_t>(virtual_key)];
+  if (!key.down) {
+    key.scan_code = scan_code;
+    key.down_since_ms = platform_.now_ms();
+  }
+  key.down = true;
+  key.presses.push_back(++presses_made_);
+  if (on_press_) on_press_();
+}
+
+void KeyStateLayer::Release(int32_t virtual_key, uint32_t scan_code) {
+  if (virtual_key != 0) keys_[static_cast<std::size_t>(virtual_key)].down = false;
+  // A physical key can change its meaning while held (Num Lock or Shift turn
+  // keypad 1 into End, Shift turns "=" into "+"): its release still lifts what
+  // its press put down.
+  if (scan_code == 0) return;
+  for (Key& key : keys_) {
+    if (key.down && key.scan_code == scan_code) key.down = false;
+  }
+}
+
+void KeyStateLayer::Clear() { keys_.fill(Key{}); }
+
+}  // namespace quorvix::ui

@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Our own key-state query in place of the platform's: it watches the Qt key
+// events of the whole application (observing, never swallowing them) and
+// answers for the polled virtual-key codes. Each press is answered once; a
+// key held down answers again, once per query, only after it has been down
+// for kRepeatDelayMs. Only keys pressed while the calculator window is active
+// count; losing activation clears the state. Key events are taken at the
+// window (QWindow) where the platform hands them in, before any widget; an
+// event sent straight to a widget is not seen.
+//
+// The keypad keys count with Num Lock on; the main keyboard's digit row, the
+// characters + - * / = . and the letters A to F (either case) count as the
+// keys that the key catalogue says they type, and so does the main-row comma
+// as the point where the keypad's decimal key types a comma.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "ui/tables/key_state.h"
+
+class QKeyEvent;
+class QWidget;
+
+namespace quorvix::ui {
+
+class KeyStateLayer final : public QObject, public KeyState {
+ public:
+  // The usual desktop delay before a held key repeats.
+  static constexpr int64_t kRepeatDelayMs = 500;
+
+  // Where the layer reads the time (milliseconds of a steady clock) and, where
+  // the platform can tell (nullopt: it cannot), whether a key (by native scan
+  // code) is down on it right now and whether the keypad's decimal key types a
+  // comma on the current layout; where it cannot, the decimal key's last
+  // press tells; and whether Qt may report a release and a press of one key
+  // in the same millisecond as a repeat pair (on X11 it does). Tests give
+  // their own.
+  struct Platform {
+    std::function<int64_t()> now_ms;
+    std::function<std::optional<bool>(uint32_t)> key_down;
+    std::function<std::optional<bool>()> decimal_key_types_comma;
+    bool same_millisecond_pairs_look_like_repeats = false;
+  };
+  // The steady clock and the X server's key state, where there is one.
+  static Platform SystemPlatform();
+
+  // Installs itself as an application-wide event filter; window is the main
+  // window whose activation decides whether keys count.
+  explicit KeyStateLayer(QWidget* window, Platform platform = SystemPlatform());
+  ~KeyStateLayer() override;
+
+  // Non-zero for a key pressed since the previous answer (answering every such
+  // press at once), or for a key down for kRepeatDelayMs or longer. A key
+  // whose release the platform already knows, though its event still waits in
+  // the queue, is not down.
+  int32_t GetAsyncKeyState(int32_t virtual_key) override;
+  // The presses the last answer used up, or the held key's one run.
+  KeyRuns LastRuns(int32_t virtual_key) const override;
+  // True when no key is down and no press is waiting to be answered.
+  bool Quiet() const override;
+  // Called after every press that counts, once the press is recorded.
+  void SetPressHandler(std::function<void()> on_press) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Key {
+    bool down = false;
+    int64_t down_since_ms = 0;
+    std::vector<uint64_t> presses;  // not yet answered, by press number
+    KeyRuns last;                   // what the last answer stood for
+    uint32_t scan_code = 0;         // the physical key that holds it down, 0 if unknown
+    uint64_t pressed_stamp = 0;     // the event timestamp of its last press
+  };
+
+  // Whether an auto-repeat event of the key comes too soon after its last
+  // press for any platform's repeat.
+  bool TooSoonForRepeat(const QKeyEvent& event, int32_t virtual_key) const;
+
+  int32_t VirtualKeyOf(const QKeyEvent& event);
+  void Press(int32_t virtual_key, uint32_t scan_code);
+  void Release(int32_t virtual_key, uint32_t scan_code);
+  void Clear();
+
+  QPointer<QWidget> window_;
+  Platform platform_;
+  std::array<Key, 256> keys_{};  // by virtual-key code
+  uint64_t presses_made_ = 0;
+  std::optional<bool> comma_is_point_;  // the last the layout told
+  std::function<void()> on_press_;
+};
+
+}  // namespace quorvix::ui

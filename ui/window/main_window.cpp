@@ -1,0 +1,273 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/window/main_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <algorithm>
+#include <ranges>
+
+#include "core/gbk.h"
+#include "ui/widgets/control_help.h"
+#include "ui/widgets/control_names.h"
+#include "ui/widgets/edit_box.h"
+#include "ui/widgets/font_styles.h"
+#include "ui/widgets/gbk_codec.h"
+#include "ui/widgets/key_button.h"
+#include "ui/widgets/operator_box.h"
+#include "ui/widgets/style_images.h"
+#include "ui/window/copy_shortcut.h"
+#include "ui/window/frame_fit.h"
+#include "ui/window/qt_form.h"
+#include "ui/window/window_icon.h"
+#include "ui/window/window_state_guard.h"
+
+// Resources of a static library need registering by hand (outside any namespace).
+static void RegisterResources() { Q_INIT_RESOURCE(quorvix); }
+
+namespace quorvix::ui {
+namespace {
+
+using core::Control;
+
+std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
+
+}  // namespace
+
+void MainWindow::PrepareApplication() {
+  RegisterResources();
+  OperatorBox::InstallAccessibility();
+  EditBox::InstallAccessibility();
+}
+
+MainWindow::MainWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      focus_(*this),
+      ticks_(*this),
+      waits_(*this, [this](const Binding& click) { DeliverIfRunning(click); }),
+      form_(std::make_unique<QtForm>(*this, waits_)),
+      delivery_form_(form_.get()),
+      no_keys_(std::make_unique<NoKeysDown>()),
+      keys_(no_keys_.get()) {
+  setWindowTitle(FromGbk(core::kWindowCaption));
+  setFixedSize(kClientWidth, kClientHeight);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  // The stores lie in a transparent pane over the client area, which clips
+  // them: however large the window is made (a window manager may ignore the
+  // fixed size), they stay out of sight. They hold state, not input, so they
+  // take no focus: Tab passes them by and no key reaches them.
+  stores_ = new QWidget(this);
+  stores_->setGeometry(0, 0, kClientWidth, kClientHeight);
+  stores_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  stores_->setFocusPolicy(Qt::NoFocus);
+
+  for (const LayoutRecord& record : LayoutTable()) Create(record);
+  for (const LayoutRecord& record : LayoutTable()) Place(record);
+  // Qt stacks a later sibling above an earlier one; raising in reverse puts
+  // the earlier record on top. The stores come before every other control of
+  // the main window, so their pane goes on top.
+  for (const LayoutRecord& record : std::views::reverse(LayoutTable())) {
+    if (QWidget* widget = Widget(record.control)) widget->raise();
+  }
+  stores_->raise();
+  ShowPage(0);
+
+  // Events reach the procedures only from here on, and only once Run() has
+  // switched delivery on.
+  for (const Binding& binding : BindingTable()) Wire(binding);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  InstallCopyShortcut(*this, *static_cast<QLineEdit*>(Widget(Control::编辑框1)));
+
+  ticks_.Start(kTimerPeriodMs);
+}
+
+MainWindow::~MainWindow() { keys_->SetPressHandler(nullptr); }
+
+void MainWindow::Create(const LayoutRecord& record) {
+  QWidget* widget = nullptr;
+  switch (record.kind) {
+    case Kind::kPushButton:
+      widget = new KeyButton(focus_, this);
+      break;
+    case Kind::kEditBox:
+      widget = new EditBox(this);
+      break;
+    case Kind::kComboBox:
+      widget = new OperatorBox(this);
+      break;
+    case Kind::kGroupBox:
+      widget = new QGroupBox(this);
+      break;
+    case Kind::kPageContainer:
+      widget = new QWidget(this);
+      break;
+    case Kind::kTimer:
+      return;  // the tick grid's timer, no widget
+  }
+  widget->hide();
+  widgets_[Index(record.control)] = widget;
+}
+
+void MainWindow::Place(const LayoutRecord& record) {
+  QWidget* widget = Widget(record.control);
+  if (widget == nullptr) return;
+  widget->setObjectName(FromUtf8(core::ControlName(record.control)));
+  widget->setAccessibleName(AccessibleName(record.control));
+  ApplyControlHelp(record.control, *widget);
+  if (record.parent) {
+    widget->setParent(Widget(*record.parent));
+  } else if (IsStore(record)) {
+    widget->setParent(stores_);
+    widget->setFocusPolicy(Qt::NoFocus);
+  }
+  ApplyFontStyle(*widget, record.font);
+  widget->setEnabled(!record.disabled);
+  if (record.hand_cursor) widget->setCursor(Qt::PointingHandCursor);
+
+  switch (record.kind) {
+    case Kind::kPushButton:
+      static_cast<QPushButton*>(widget)->setText(ShownCaption(FromUtf8(record.caption)));
+      break;
+    case Kind::kEditBox:
+      static_cast<EditBox*>(widget)->SetUp(record);
+      break;  // the height is fitted once the window is shown
+    case Kind::kComboBox:
+      break;  // set up by its constructor
+    case Kind::kGroupBox: {
+      auto& group = *static_cast<QGroupBox*>(widget);
+      group.setTitle(QString());
+      group.setAlignment(Qt::AlignLeft);
+      widget->setFocusPolicy(Qt::NoFocus);
+      break;
+    }
+    case Kind::kPageContainer:
+      widget->setAutoFillBackground(true);  // the window's button-face colour
+      widget->setFocusPolicy(Qt::NoFocus);
+      break;
+    case Kind::kTimer:
+      break;
+  }
+  widget->setGeometry(record.rect.left, record.rect.top, record.rect.width, record.rect.height);
+  // Controls off the pages are shown with their parent; the pages are laid
+  // out by ShowPage.
+  if (!(record.parent == Control::选择夹1)) widget->show();
+}
+
+// Measuring "吴" brings in the CJK font and fontconfig's fallback search, at
+// each of the edit boxes' two font sizes, while nothing shown before the map
+// needs that font. Done right after the map request, it is still done before
+// the first paint, which draws the boxes at their fitted heights.
+void MainWindow::FitEditBoxes() {
+  for (const LayoutRecord& record : LayoutTable()) {
+    if (record.kind != Kind::kEditBox) continue;
+    auto& box = *static_cast<EditBox*>(Widget(record.control));
+    box.resize(box.width(), box.HeightFor(record.rect.height));
+  }
+}
+
+void MainWindow::Wire(const Binding& binding) {
+  switch (binding.event) {
+    case Event::kClicked:
+      if (auto* button = qobject_cast<QPushButton*>(Widget(*binding.control))) {
+        connect(button, &QPushButton::clicked, this, [this, &binding] { waits_.Click(binding); });
+      }
+      break;
+    case Event::kTick:
+      ticks_.OnTick([this, &binding] {
+        // Keys held together with Backspace make every tick run inside the
+        // wait of the one before, one level deeper each time. When no further
+        // wait may begin a due tick is skipped, so that holding keys does not
+        // exhaust the stack; the key state keeps what was pressed for the next
+        // tick that runs.
+        if (!waits_.Full()) DeliverIfRunning(binding);
+        return !keys_->Quiet();
+      });
+      break;
+    case Event::kCreated:
+      break;  // delivered by start-up
+  }
+}
+
+void MainWindow::DeliverIfRunning(const Binding& binding) {
+  if (state_ == State::kRunning) Deliver(*delivery_form_, *keys_, binding);
+}
+
+QWidget* MainWindow::Widget(Control control) const { return widgets_[Index(control)]; }
+
+void MainWindow::SetKeyState(KeyState* keys) {
+  keys_->SetPressHandler(nullptr);
+  keys_ = keys != nullptr ? keys : no_keys_.get();
+  keys_->SetPressHandler([this] { ticks_.Arm(); });
+  // The new key state may already report keys.
+  ticks_.Arm();
+}
+
+void MainWindow::ShowPage(int32_t page) {
+  page_ = std::clamp(page, 0, 1);
+  focus_.BeginPageSwitch();
+  for (const LayoutRecord& record : LayoutTable()) {
+    if (record.parent == Control::选择夹1 && record.page != page_) Widget(record.control)->hide();
+  }
+  for (const LayoutRecord& record : LayoutTable()) {
+    if (record.parent == Control::选择夹1 && record.page == page_) Widget(record.control)->show();
+  }
+  focus_.EndPageSwitch();
+}
+
+void MainWindow::Run() {
+  if (state_ != State::kStarting) return;
+  // Placed by the program itself: there may be no window manager to do it.
+  // The nominal outer size, until the frame fitter knows the frame.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect whole = screen->geometry();
+    move(whole.x() + (whole.width() - kOuterWidth) / 2,
+         whole.y() + (whole.height() - kOuterHeight) / 2);
+  }
+  state_ = State::kRunning;
+  ticks_.Arm();
+  FitClientToFrame(*this);
+  show();
+  FitEditBoxes();
+  KeepWindowStateNormal(*this);
+  // The icon draws nothing in the window, and the style's images are first
+  // drawn by the first paint: neither needs reading before the map request.
+  CacheStyleImages();  // before any other image
+  setWindowIcon(WindowIcon());
+}
+
+void MainWindow::StopDelivery() {
+  state_ = State::kEnded;
+  waits_.DropHeld();
+  ticks_.Stop();
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+  return focus_.MoveFromRestingPlace(next) || QWidget::focusNextPrevChild(next);
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) focus_.RestoreHiddenFocus();
+  return QWidget::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  StopDelivery();
+  event->accept();
+}
+
+}  // namespace quorvix::ui

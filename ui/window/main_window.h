@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The main window: every control of the layout table, built by one loop over
+// it, the page layout of 选择夹1, and the clicks and ticks wired to their
+// bindings.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "core/control.h"
+#include "core/form.h"
+#include "ui/tables/binding_table.h"
+#include "ui/tables/key_state.h"
+#include "ui/tables/layout_table.h"
+#include "ui/widgets/focus_keeper.h"
+#include "ui/window/control_widgets.h"
+#include "ui/window/tick_grid.h"
+#include "ui/window/wait_nesting.h"
+
+namespace quorvix::ui {
+
+// The client area with no frame around it. It shows the key pages whole (up
+// to x = 239, y = 246) and keeps everything from x = 272 on outside; inside a
+// frame it is smaller by the frame (ui/window/frame_fit.h).
+inline constexpr int kClientWidth = kOuterWidth;
+inline constexpr int kClientHeight = kOuterHeight;
+
+class MainWindow final : public QWidget, public ControlWidgets {
+ public:
+  // Builds the window and all its controls, hidden, with page 0 laid out and
+  // 时钟1 started. Nothing is delivered until Run().
+  MainWindow();
+  ~MainWindow() override;
+
+  // Once per application, before the first window: registers the window's
+  // resources (its icon, the style's images) and the accessibility of the
+  // edit boxes and the operator store.
+  static void PrepareApplication();
+
+  // The widget of a control; nullptr for 时钟1, which is no widget.
+  QWidget* Widget(core::Control control) const override;
+  // The form the key procedures work on: the controls of this window.
+  core::Form& Form() { return *form_; }
+  // The key state the tick of 时钟1 asks. nullptr restores one that reports
+  // no key. The caller keeps ownership and resets it before the key state
+  // goes; the window takes its press announcements and arms 时钟1.
+  void SetKeyState(KeyState* keys);
+  KeyState& Keys() { return *keys_; }
+
+  // The shown page of 选择夹1. ShowPage clamps to 0..1, shows the controls of
+  // that page and hides the other page's, leaving disabled states and the
+  // keyboard focus as they are.
+  int32_t CurrentPage() const override { return page_; }
+  void ShowPage(int32_t page) override;
+  QWidget& Window() override { return *this; }
+
+  // Centres the window on the primary screen, shows it, fits its client size
+  // to the frame (now and whenever the frame changes), fits the edit boxes'
+  // heights to their text, gives it its icon and starts delivering clicks and
+  // ticks.
+  void Run();
+  // Ends all delivery for good: the timer stops and no click or tick reaches
+  // a procedure any more. Closing the window does this too.
+  void StopDelivery();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  bool event(QEvent* event) override;
+
+ private:
+  // The tests' view of the ticks, the waits, the form clicks are delivered
+  // to and whether delivery runs (tests/support/qt/main_window_probe.h).
+  friend class MainWindowProbe;
+  enum class State { kStarting, kRunning, kEnded };
+
+  void Create(const LayoutRecord& record);
+  void Place(const LayoutRecord& record);
+  void FitEditBoxes();
+  void Wire(const Binding& binding);
+  void DeliverIfRunning(const Binding& binding);
+
+  std::array<QWidget*, core::kControlCount> widgets_{};
+  QWidget* stores_ = nullptr;  // the pane that keeps 编辑框3 and 组合框1 out of sight
+  FocusKeeper focus_;
+  TickGrid ticks_;
+  WaitNesting waits_;
+  std::unique_ptr<core::Form> form_;
+  core::Form* delivery_form_ = nullptr;  // form_, or a test's form in front of it
+  std::unique_ptr<KeyState> no_keys_;
+  KeyState* keys_ = nullptr;
+  int32_t page_ = 0;
+  State state_ = State::kStarting;
+};
+
+}  // namespace quorvix::ui

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The Quorvix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/window/tick_grid.h"
+
+#include <QTimer>
+#include <algorithm>
+#include <utility>
+
+#include "core/control.h"
+#include "ui/widgets/gbk_codec.h"
+
+namespace quorvix::ui {
+
+TickGrid::TickGrid(QObject& owner) : timer_(new QTimer(&owner)) {
+  timer_->setObjectName(FromUtf8(core::ControlName(core::Control::时钟1)));
+  // Armed one grid point at a time. A precise timer never fires before its
+  // time, so a tick never comes ahead of its grid point.
+  timer_->setSingleShot(true);
+  timer_->setTimerType(Qt::PreciseTimer);
+  QObject::connect(timer_, &QTimer::timeout, timer_, [this] { Tick(); });
+}
+
+void TickGrid::Start(int32_t period_ms) {
+  period_ms_ = std::max(1, period_ms);
+  if (stopped_) return;
+  clock_.start();
+  resting_ = false;
+  restart_grid_ = false;
+  timer_->start(period_ms_);
+}
+
+void TickGrid::Arm() {
+  if (stopped_ || timer_->isActive()) return;
+  if (resting_) {
+    // The press that ends the rest is handled now; its tick comes right after.
+    resting_ = false;
+    restart_grid_ = true;
+    timer_->start(0);
+    return;
+  }
+  timer_->start(MsToNextPoint());
+}
+
+void TickGrid::Stop() {
+  stopped_ = true;
+  timer_->stop();
+}
+
+void TickGrid::Tick() {
+  if (stopped_) return;
+  if (std::exchange(restart_grid_, false)) clock_.start();
+  // Armed for the next grid point before the tick runs. Qt never fires a
+  // timer from inside that timer's own event, but the restarted timer has a
+  // new id: a tick that falls due during backspace's wait runs whole inside
+  // that wait. Only one timeout is ever pending, so the grid points missed
+  // while a procedure runs come as one tick.
+  timer_->start(MsToNextPoint());
+  const bool more = tick_ ? tick_() : false;
+  if (stopped_) return;
+  if (more) {
+    // A tick inside this one (in backspace's wait) may have found nothing.
+    resting_ = false;
+    if (!timer_->isActive()) timer_->start(MsToNextPoint());
+    return;
+  }
+  // Until the next press every tick would find nothing; the press ends the
+  // rest.
+  timer_->stop();
+  resting_ = true;
+}
+
+int TickGrid::MsToNextPoint() const {
+  constexpr int64_t kNsPerMs = 1'000'000;
+  const int64_t period = int64_t{period_ms_} * kNsPerMs;
+  const int64_t now = clock_.nsecsElapsed();
+  const int64_t next = (now / period + 1) * period;
+  // Rounded up, so that the timer never fires before the grid point.
+  return static_cast<int>((next - now + kNsPerMs - 1) / kNsPerMs);
+}
+
+}  // namespace quorvix::ui
