@@ -161,6 +161,13 @@ bool KeyStateLayer::TooSoonForRepeat(const QKeyEvent& event, int32_t virtual_key
              kTooSoonForRepeatMs;
 }
 
+bool KeyStateLayer::UnflaggedRepeat(const QKeyEvent& event, int32_t virtual_key) const {
+  const Key& key = keys_[static_cast<std::size_t>(virtual_key)];
+  return platform_.same_millisecond_pairs_look_like_repeats && !key.down &&
+         key.released_stamp != 0 && event.timestamp() == key.released_stamp &&
+         !TooSoonForRepeat(event, virtual_key);
+}
+
 bool KeyStateLayer::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
@@ -180,7 +187,15 @@ bool KeyStateLayer::eventFilter(QObject* watched, QEvent* event) {
       // key twice). Qt on Wayland makes its repeats itself and knows them.
       if (key.isAutoRepeat() && !(virtual_key != 0 && TooSoonForRepeat(key, virtual_key))) break;
       if (event->type() == QEvent::KeyRelease) {
+        Key* released = virtual_key != 0 ? &keys_[static_cast<std::size_t>(virtual_key)] : nullptr;
+        const bool was_down = released != nullptr && released->down;
         Release(virtual_key, key.nativeScanCode());
+        if (released != nullptr) released->released_stamp = was_down ? key.timestamp() : 0;
+      } else if (virtual_key != 0 && UnflaggedRepeat(key, virtual_key)) {
+        // Qt on X11 flags a pair only when the press already waits behind the
+        // release; on a busy thread it may not yet, and the pair comes in as a
+        // release and a press. The key is held all along.
+        keys_[static_cast<std::size_t>(virtual_key)].down = true;
       } else if (virtual_key != 0 && window_ != nullptr && window_->isActiveWindow()) {
         // Keys typed into another program, or while ours is not active, never
         // reach the display.

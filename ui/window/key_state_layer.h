@@ -81,11 +81,16 @@ class KeyStateLayer final : public QObject, public KeyState {
     KeyRuns last;                   // what the last answer stood for
     uint32_t scan_code = 0;         // the physical key that holds it down, 0 if unknown
     uint64_t pressed_stamp = 0;     // the event timestamp of its last press
+    uint64_t released_stamp = 0;    // and of the last release that lifted it, else 0
   };
 
   // Whether an auto-repeat event of the key comes too soon after its last
   // press for any platform's repeat.
   bool TooSoonForRepeat(const QKeyEvent& event, int32_t virtual_key) const;
+  // Whether a press not flagged as a repeat is the second half of a repeat
+  // pair all the same: stamped with the time of the release that lifted the
+  // held key, well after its press.
+  bool UnflaggedRepeat(const QKeyEvent& event, int32_t virtual_key) const;
 
   int32_t VirtualKeyOf(const QKeyEvent& event);
   void Press(int32_t virtual_key, uint32_t scan_code);

@@ -301,9 +301,11 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
       {"RepeatComingInRightAfterALatePressIsARepeat",
        kNumpad5,
        {press, {.action = Do::kRepeatStamped, .ms = 700}, once, no, release, no}},
+      // (A release and a press in one millisecond this late would be a repeat.)
       {"TapThenHoldRepeatsFromTheSecondPress",
        kNumpad5,
-       {press, wait_300, release, press, twice, wait_300, no, wait_300, held, release, no}},
+       {press, wait_300, release, {.action = Do::kWait, .ms = 1}, press, twice, wait_300, no,
+        wait_300, held, release, no}},
       {"ReleaseTheServerKnowsEndsTheRepeat",
        kNumpad5,
        {press, once, wait_300, wait_300, {.action = Do::kServer, .server = true}, held,
@@ -390,6 +392,29 @@ TEST_F(KeyStateLayerTest, WhereQtMakesTheRepeatsItselfARepeatIsNeverAPress) {
   EXPECT_EQ(layer_->LastRuns(kNumpad5).presses.size(), 1U) << "the repeats added presses";
   Send(QEvent::KeyRelease, Qt::Key_5, Qt::KeypadModifier, 77);
   EXPECT_EQ(Answering(), std::vector<int32_t>{});
+}
+
+TEST_F(KeyStateLayerTest, AnUnflaggedRepeatPairOnX11KeepsTheKeyHeld) {
+  // Qt missed the pair (the press was not yet queued behind the release): a
+  // release and a press in one millisecond, 600 ms after the press.
+  Send(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, 77);
+  ASSERT_EQ(Answering(), std::vector<int32_t>{kNumpad5});
+  now_ms_ += 600;
+  Send(QEvent::KeyRelease, Qt::Key_5, Qt::KeypadModifier, 77);
+  Send(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, 77);
+  ASSERT_EQ(Answering(), std::vector<int32_t>{kNumpad5});
+  EXPECT_TRUE(layer_->LastRuns(kNumpad5).held) << "the pair made a new press";
+  EXPECT_TRUE(layer_->LastRuns(kNumpad5).presses.empty());
+  // The same pair a few milliseconds after the press is a tool typing twice.
+  now_ms_ += 50;
+  Send(QEvent::KeyRelease, Qt::Key_5, Qt::KeypadModifier, 77);
+  now_ms_ += 20;
+  Send(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, 77);
+  now_ms_ += 20;
+  Send(QEvent::KeyRelease, Qt::Key_5, Qt::KeypadModifier, 77);
+  Send(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, 77);
+  ASSERT_EQ(Answering(), std::vector<int32_t>{kNumpad5});
+  EXPECT_EQ(layer_->LastRuns(kNumpad5).presses.size(), 2U);
 }
 
 TEST_F(KeyStateLayerTest, NumbersThePressesInTheOrderTheyWereMade) {
