@@ -6,6 +6,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "app/thread_stacks.h"
+
 namespace quorvix::app {
 namespace {
 
@@ -21,7 +23,7 @@ extern "C" void* ReadFontConfiguration(void*) {
 FontConfigurationReader::FontConfigurationReader() {
   pthread_attr_t attributes;
   if (pthread_attr_init(&attributes) != 0) return;
-  started_ = pthread_attr_setstacksize(&attributes, kStackBytes) == 0 &&
+  started_ = pthread_attr_setstacksize(&attributes, kThreadStackBytes) == 0 &&
              pthread_create(&reader_, &attributes, &ReadFontConfiguration, nullptr) == 0;
   pthread_attr_destroy(&attributes);
 }

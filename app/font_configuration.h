@@ -7,8 +7,6 @@
 
 #include <pthread.h>
 
-#include <cstddef>
-
 namespace quorvix::app {
 
 // Reading the font configuration (some fifty XML files and the font caches)
@@ -17,14 +15,13 @@ namespace quorvix::app {
 // object connects to the display, which never touches it. Wait() returns once
 // it is read; call it before the first font is used. When no thread can be
 // started, Wait() reads it on the calling thread.
+//
+// The reading thread has a stack of kThreadStackBytes (app/thread_stacks.h),
+// whatever the stack limit: fontconfig's XML parsing recurses, and touches
+// some 84 KiB of stack on Debian 12's configuration (86 KiB while it builds
+// its caches); a stack the size of a small limit (ulimit -s 64) overflowed.
 class FontConfigurationReader {
  public:
-  // The reading thread's stack, whatever the stack limit: fontconfig's XML
-  // parsing recurses, and touches some 84 KiB of stack on Debian 12's
-  // configuration (86 KiB while it builds its caches); a stack the size of a
-  // small limit (ulimit -s 64) overflowed.
-  static constexpr std::size_t kStackBytes = std::size_t{1} << 20;
-
   FontConfigurationReader();
   ~FontConfigurationReader();
   FontConfigurationReader(const FontConfigurationReader&) = delete;

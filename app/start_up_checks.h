@@ -38,7 +38,7 @@ ProcessLimits CurrentLimits();
 // The line for the first limit that is too small (open files, then stack,
 // then address space); nullopt when all suffice. The address space needed
 // does not grow with the stack limit: every thread but the main one has a
-// stack of kThreadStackBytes (ui/thread_stacks.h).
+// stack of kThreadStackBytes (app/thread_stacks.h).
 std::optional<std::string> LimitsFailureLine(const ProcessLimits& limits);
 
 // The line for a scale factor that is not a number from kLeastScaleFactor to

@@ -39,10 +39,8 @@ void RunKey(Form& form, const KeyRow& key) {
   }
 }
 
-void Click(Form& form, Control control) {
-  const KeyRow* key = FindKey(control);
-  if (key == nullptr || form.Disabled(control)) return;
-  RunKey(form, *key);
+void Click(Form& form, const KeyRow& key) {
+  if (!form.Disabled(key.control)) RunKey(form, key);
 }
 
 }  // namespace quorvix::core

@@ -131,9 +131,9 @@ static_assert(
 // The key's procedure, run to its end on the form.
 void RunKey(Form& form, const KeyRow& key);
 
-// A click on a key: its procedure runs to its end, unless its button is
-// disabled, since a disabled button delivers no click. A control that is no
-// key does nothing.
-void Click(Form& form, Control control);
+// A click on a key, or its key pressed on the keyboard: its procedure runs to
+// its end, unless its button is disabled, since a disabled button delivers no
+// click.
+void Click(Form& form, const KeyRow& key);
 
 }  // namespace quorvix::core

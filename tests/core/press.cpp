@@ -14,7 +14,7 @@
 namespace quorvix::testing {
 
 void Press(core::Form& form, std::span<const core::Control> keys) {
-  for (core::Control key : keys) core::Click(form, key);
+  for (core::Control key : keys) core::Click(form, core::KeyOf(key));
 }
 
 void Press(core::Form& form, std::initializer_list<core::Control> keys) {

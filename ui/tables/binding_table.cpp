@@ -80,7 +80,7 @@ void Deliver(core::Form& form, KeyState& keys, const Binding& binding) {
         PollKeyboard(form, keys);
         return;
       case Event::kClicked:
-        core::Click(form, binding.key->control);
+        core::Click(form, *binding.key);
         return;
     }
   } catch (const std::bad_alloc& failure) {

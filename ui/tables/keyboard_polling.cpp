@@ -34,10 +34,9 @@ void PollKeyboard(core::Form& form, KeyState& keys) {
   // Held keys (0) come first and keep the polling order; the presses follow in
   // the order they were made, so 5 then 3 typed within one tick give "53".
   std::ranges::stable_sort(runs, {}, &Run::press);
-  for (const Run& run : runs) {
-    // Asked when the key's turn comes: a key run before it may change the base.
-    if (!form.Disabled(run.key->control)) core::RunKey(form, *run.key);
-  }
+  // Whether a key is disabled is asked when its turn comes: a key run before
+  // it may change the base.
+  for (const Run& run : runs) core::Click(form, *run.key);
 }
 
 }  // namespace quorvix::ui

@@ -64,9 +64,7 @@ constexpr bool IsStore(const LayoutRecord& record) {
 // buttons and edit boxes in sight. The stores hold state, not input, and take
 // neither the focus nor keys.
 constexpr bool IsTabStop(const LayoutRecord& record) {
-  return (record.kind == Kind::kPushButton || record.kind == Kind::kEditBox ||
-          record.kind == Kind::kComboBox) &&
-         !IsStore(record);
+  return (record.kind == Kind::kPushButton || record.kind == Kind::kEditBox) && !IsStore(record);
 }
 
 }  // namespace quorvix::ui

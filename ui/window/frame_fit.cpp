@@ -5,7 +5,6 @@
 #include "ui/window/frame_fit.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -13,6 +12,7 @@
 #include <optional>
 
 #include "ui/tables/layout_table.h"
+#include "ui/window/x11_connection.h"
 #include "ui/window/x11_frame_extents.h"
 
 namespace quorvix::ui {
@@ -67,7 +67,7 @@ class FrameFitter final : public QObject {
     if (native == nullptr || !native->isVisible()) return;
     // On X11 the toolkit learns the frame from the window manager once the
     // window is mapped; until then it reports none.
-    if (!native->isExposed() && QGuiApplication::platformName() == QLatin1String("xcb")) return;
+    if (!native->isExposed() && X11Connection() != nullptr) return;
     Fit(native->frameMargins());
   }
 

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "core/key_catalogue.h"
+#include "ui/window/x11_connection.h"
 #include "ui/window/x11_keyboard.h"
 
 namespace quorvix::ui {
@@ -84,7 +85,7 @@ KeyStateLayer::Platform KeyStateLayer::SystemPlatform() {
           },
       .key_down = X11KeyDown,
       .decimal_key_types_comma = [] { return X11KeyTypesComma(kDecimalKeyScanCode); },
-      .same_millisecond_pairs_look_like_repeats = OnX11(),
+      .same_millisecond_pairs_look_like_repeats = X11Connection() != nullptr,
   };
 }
 

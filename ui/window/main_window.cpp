@@ -133,8 +133,8 @@ void MainWindow::Place(const LayoutRecord& record) {
     widget->setParent(Widget(*record.parent));
   } else if (IsStore(record)) {
     widget->setParent(stores_);
-    widget->setFocusPolicy(Qt::NoFocus);
   }
+  if (!IsTabStop(record)) widget->setFocusPolicy(Qt::NoFocus);
   ApplyFontStyle(*widget, record.font);
   widget->setEnabled(!record.disabled);
   if (record.hand_cursor) widget->setCursor(Qt::PointingHandCursor);
@@ -152,12 +152,10 @@ void MainWindow::Place(const LayoutRecord& record) {
       auto& group = *static_cast<QGroupBox*>(widget);
       group.setTitle(QString());
       group.setAlignment(Qt::AlignLeft);
-      widget->setFocusPolicy(Qt::NoFocus);
       break;
     }
     case Kind::kPageContainer:
       widget->setAutoFillBackground(true);  // the window's button-face colour
-      widget->setFocusPolicy(Qt::NoFocus);
       break;
     case Kind::kTimer:
       break;

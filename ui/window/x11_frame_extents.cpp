@@ -6,29 +6,19 @@
 
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <memory>
 #include <string_view>
 #include <thread>
+
+#include "ui/window/x11_connection.h"
 
 namespace quorvix::ui {
 namespace {
 
-// xcb replies are malloc'ed and freed by the caller.
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-ReplyPtr<Reply> Take(Reply* reply) {
-  return ReplyPtr<Reply>(reply, &std::free);
-}
-
 xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
-  const auto reply = Take(xcb_intern_atom_reply(
+  const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
       connection,
       xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr));
   return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
@@ -37,7 +27,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
 // The window manager lists what it offers in the root window's _NET_SUPPORTED.
 bool Offers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t supported,
             xcb_atom_t wanted) {
-  const auto reply = Take(xcb_get_property_reply(
+  const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
       connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096),
       nullptr));
   if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM) return false;
@@ -49,7 +39,7 @@ bool Offers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t supporte
 // _NET_FRAME_EXTENTS: left, right, top, bottom.
 std::optional<QMargins> Extents(xcb_connection_t* connection, xcb_window_t window,
                                 xcb_atom_t extents) {
-  const auto reply = Take(xcb_get_property_reply(
+  const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
       connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4),
       nullptr));
   if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) {
@@ -63,11 +53,7 @@ std::optional<QMargins> Extents(xcb_connection_t* connection, xcb_window_t windo
 }  // namespace
 
 std::optional<QMargins> RequestFrameExtents(QWidget& window, int timeout_ms) {
-  // Other platforms (offscreen among them) may offer the X11 interface too,
-  // for an X connection of their own.
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  xcb_connection_t* connection = X11Connection();
   if (connection == nullptr) return std::nullopt;
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
   if (screen == nullptr) return std::nullopt;

@@ -6,37 +6,23 @@
 
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <span>
+
+#include "ui/window/x11_connection.h"
 
 namespace quorvix::ui {
 namespace {
-
-xcb_connection_t* Connection() {
-  auto* application = qGuiApp;
-  if (application == nullptr) return nullptr;
-  const auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-// An xcb reply, freed with free().
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype([](Reply* reply) { std::free(reply); })>;
 
 constexpr xcb_keysym_t kKeypadSeparator = 0xffac;  // XK_KP_Separator
 constexpr xcb_keysym_t kComma = 0x002c;            // XK_comma
 
 }  // namespace
 
-bool OnX11() { return Connection() != nullptr; }
-
 std::optional<bool> X11KeyDown(uint32_t keycode) {
-  xcb_connection_t* connection = Connection();
+  xcb_connection_t* connection = X11Connection();
   if (connection == nullptr || keycode > 255) return std::nullopt;
-  const ReplyPtr<xcb_query_keymap_reply_t> reply(
+  const XcbReply<xcb_query_keymap_reply_t> reply(
       xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr));
   if (reply == nullptr) return std::nullopt;
   // One bit per keycode, keycode 8 * i + j at bit j of byte i.
@@ -44,10 +30,10 @@ std::optional<bool> X11KeyDown(uint32_t keycode) {
 }
 
 std::optional<bool> X11KeyTypesComma(uint32_t keycode) {
-  xcb_connection_t* connection = Connection();
+  xcb_connection_t* connection = X11Connection();
   if (connection == nullptr || keycode < 8 || keycode > 255) return std::nullopt;
   const auto code = static_cast<xcb_keycode_t>(keycode);
-  const ReplyPtr<xcb_get_keyboard_mapping_reply_t> reply(xcb_get_keyboard_mapping_reply(
+  const XcbReply<xcb_get_keyboard_mapping_reply_t> reply(xcb_get_keyboard_mapping_reply(
       connection, xcb_get_keyboard_mapping(connection, code, 1), nullptr));
   if (reply == nullptr) return std::nullopt;
   const std::span<const xcb_keysym_t> keysyms(

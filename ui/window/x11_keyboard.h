@@ -12,9 +12,6 @@
 
 namespace quorvix::ui {
 
-// Whether Qt talks to an X server.
-bool OnX11();
-
 // Whether the key with this X keycode (Qt's native scan code) is down on the
 // server now, whatever key events are still waiting in the queue.
 std::optional<bool> X11KeyDown(uint32_t keycode);
