@@ -24,9 +24,9 @@ std::unique_ptr<ui::MainWindow> BuildMainWindow();
 // window that cannot be built is a fatal report ("载入启动窗口失败"), which ends
 // the program with -1; a limit, scale factor or display that will not do
 // (app/start_up_checks.h), and a window system that cannot be reached or has
-// no screen, are one line on standard error and -1. SIGTERM, SIGINT and the window destroyed by another
-// client close it as its close box does. With no session bus set, none is
-// started. build is a seam for tests; the program uses the default.
+// no screen, are one line on standard error and -1. SIGTERM, SIGINT and the window destroyed by
+// another client close it as its close box does. With no session bus set, none is started. build is
+// a seam for tests; the program uses the default.
 int RunApplication(int argc, char** argv, WindowBuilder build = &BuildMainWindow);
 
 }  // namespace quorvix::app

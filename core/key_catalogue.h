@@ -99,9 +99,9 @@ constexpr const KeyRow& KeyOf(Control control) { return *FindKey(control); }
 // The key that a character typed on the main keyboard runs; a character that
 // runs no key gives nullptr.
 constexpr const KeyRow* FindTypedKey(char typed) {
-  const auto* row = std::find_if(kKeyCatalogue.begin(), kKeyCatalogue.end(), [typed](const KeyRow& key) {
-    return key.typed.find(typed) != std::string_view::npos;
-  });
+  const auto* row = std::find_if(
+      kKeyCatalogue.begin(), kKeyCatalogue.end(),
+      [typed](const KeyRow& key) { return key.typed.find(typed) != std::string_view::npos; });
   return row == kKeyCatalogue.end() ? nullptr : row;
 }
 

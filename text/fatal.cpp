@@ -4,8 +4,8 @@
 
 #include "text/fatal.h"
 
-#include <cstdio>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 

@@ -97,8 +97,8 @@ QString AccessibleName(Control control) {
 std::span<const Control> NamedControls() { return kNamedControls; }
 
 QString ShownCaption(const QString& caption) {
-  const auto* word = std::ranges::find(kWordCaptions, caption,
-                                       [](const char* source) { return QString::fromUtf8(source); });
+  const auto* word = std::ranges::find(
+      kWordCaptions, caption, [](const char* source) { return QString::fromUtf8(source); });
   if (word == kWordCaptions.end()) return caption;
   return QCoreApplication::translate("Caption", *word);
 }

@@ -78,7 +78,8 @@ class FrameFitter final : public QObject {
     // A maximized window keeps its limits lifted until it is back in the
     // normal state, which brings back its fixed size.
     if (const QWindow* handle = window_.windowHandle();
-        handle == nullptr || !(handle->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        handle == nullptr ||
+        !(handle->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
       window_.setFixedSize(client);
     }
     if (frame.isNull() || centred_) return;

@@ -126,7 +126,7 @@ int32_t KeyStateLayer::VirtualKeyOf(const QKeyEvent& event) {
 
 int32_t KeyStateLayer::GetAsyncKeyState(int32_t virtual_key) {
   if (virtual_key < 0 || static_cast<std::size_t>(virtual_key) >= keys_.size()) return 0;
-  Key& key = keys_[static_cast<std::size_t>(virtual_key)];
+  Key& key = At(virtual_key);
   key.last = {};
   if (!key.presses.empty()) {
     key.last.presses = std::exchange(key.presses, {});
@@ -145,11 +145,12 @@ int32_t KeyStateLayer::GetAsyncKeyState(int32_t virtual_key) {
 
 KeyRuns KeyStateLayer::LastRuns(int32_t virtual_key) const {
   if (virtual_key < 0 || static_cast<std::size_t>(virtual_key) >= keys_.size()) return {};
-  return keys_[static_cast<std::size_t>(virtual_key)].last;
+  return At(virtual_key).last;
 }
 
 bool KeyStateLayer::Quiet() const {
-  return std::ranges::none_of(keys_, [](const Key& key) { return key.down || !key.presses.empty(); });
+  return std::ranges::none_of(keys_,
+                              [](const Key& key) { return key.down || !key.presses.empty(); });
 }
 
 void KeyStateLayer::SetPressHandler(std::function<void()> on_press) {
@@ -158,12 +159,11 @@ void KeyStateLayer::SetPressHandler(std::function<void()> on_press) {
 
 bool KeyStateLayer::TooSoonForRepeat(const QKeyEvent& event, int32_t virtual_key) const {
   return platform_.same_millisecond_pairs_look_like_repeats &&
-         event.timestamp() - keys_[static_cast<std::size_t>(virtual_key)].pressed_stamp <
-             kTooSoonForRepeatMs;
+         event.timestamp() - At(virtual_key).pressed_stamp < kTooSoonForRepeatMs;
 }
 
 bool KeyStateLayer::UnflaggedRepeat(const QKeyEvent& event, int32_t virtual_key) const {
-  const Key& key = keys_[static_cast<std::size_t>(virtual_key)];
+  const Key& key = At(virtual_key);
   return platform_.same_millisecond_pairs_look_like_repeats && !key.down &&
          key.released_stamp != 0 && event.timestamp() == key.released_stamp &&
          !TooSoonForRepeat(event, virtual_key);
@@ -188,20 +188,16 @@ bool KeyStateLayer::eventFilter(QObject* watched, QEvent* event) {
       // key twice). Qt on Wayland makes its repeats itself and knows them.
       if (key.isAutoRepeat() && !(virtual_key != 0 && TooSoonForRepeat(key, virtual_key))) break;
       if (event->type() == QEvent::KeyRelease) {
-        Key* released = virtual_key != 0 ? &keys_[static_cast<std::size_t>(virtual_key)] : nullptr;
-        const bool was_down = released != nullptr && released->down;
-        Release(virtual_key, key.nativeScanCode());
-        if (released != nullptr) released->released_stamp = was_down ? key.timestamp() : 0;
+        Release(virtual_key, key.nativeScanCode(), key.timestamp());
       } else if (virtual_key != 0 && UnflaggedRepeat(key, virtual_key)) {
         // Qt on X11 flags a pair only when the press already waits behind the
         // release; on a busy thread it may not yet, and the pair comes in as a
         // release and a press. The key is held all along.
-        keys_[static_cast<std::size_t>(virtual_key)].down = true;
+        At(virtual_key).down = true;
       } else if (virtual_key != 0 && window_ != nullptr && window_->isActiveWindow()) {
         // Keys typed into another program, or while ours is not active, never
         // reach the display.
-        Press(virtual_key, key.nativeScanCode());
-        keys_[static_cast<std::size_t>(virtual_key)].pressed_stamp = key.timestamp();
+        Press(virtual_key, key.nativeScanCode(), key.timestamp());
       }
       break;
     }
@@ -214,19 +210,24 @@ bool KeyStateLayer::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void KeyStateLayer::Press(int32_t virtual_key, uint32_t scan_code) {
-  Key& key = keys_[static_cast<std::size_t>(virtual_key)];
+void KeyStateLayer::Press(int32_t virtual_key, uint32_t scan_code, uint64_t stamp) {
+  Key& key = At(virtual_key);
   if (!key.down) {
     key.scan_code = scan_code;
     key.down_since_ms = platform_.now_ms();
   }
   key.down = true;
+  key.pressed_stamp = stamp;
   key.presses.push_back(++presses_made_);
   if (on_press_) on_press_();
 }
 
-void KeyStateLayer::Release(int32_t virtual_key, uint32_t scan_code) {
-  if (virtual_key != 0) keys_[static_cast<std::size_t>(virtual_key)].down = false;
+void KeyStateLayer::Release(int32_t virtual_key, uint32_t scan_code, uint64_t stamp) {
+  if (virtual_key != 0) {
+    Key& key = At(virtual_key);
+    key.released_stamp = key.down ? stamp : 0;
+    key.down = false;
+  }
   // A physical key can change its meaning while held (Num Lock or Shift turn
   // keypad 1 into End, Shift turns "=" into "+"): its release still lifts what
   // its press put down.

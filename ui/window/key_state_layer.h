@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QPointer>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -93,8 +94,12 @@ class KeyStateLayer final : public QObject, public KeyState {
   bool UnflaggedRepeat(const QKeyEvent& event, int32_t virtual_key) const;
 
   int32_t VirtualKeyOf(const QKeyEvent& event);
-  void Press(int32_t virtual_key, uint32_t scan_code);
-  void Release(int32_t virtual_key, uint32_t scan_code);
+  // The key of a code from 0 to 255.
+  Key& At(int32_t virtual_key) { return keys_[static_cast<std::size_t>(virtual_key)]; }
+  const Key& At(int32_t virtual_key) const { return keys_[static_cast<std::size_t>(virtual_key)]; }
+  // A press or release that counts, with its event timestamp.
+  void Press(int32_t virtual_key, uint32_t scan_code, uint64_t stamp);
+  void Release(int32_t virtual_key, uint32_t scan_code, uint64_t stamp);
   void Clear();
 
   QPointer<QWidget> window_;

@@ -15,11 +15,9 @@ WaitNesting::WaitNesting(QObject& context, std::function<void(const Binding&)> d
     : context_(&context), deliver_(std::move(deliver)) {}
 
 void WaitNesting::Wait(int32_t milliseconds) {
-  ++depth_;
   wait_ends_.push_back(std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds));
   DelayWithEvents(milliseconds);
   wait_ends_.pop_back();
-  --depth_;
   // A held click that found no room when it came up runs now that there is.
   PostNextHeld();
 }

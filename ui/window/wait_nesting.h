@@ -46,9 +46,9 @@ class WaitNesting {
   // A wait with events (DelayWithEvents) one level deeper.
   void Wait(int32_t milliseconds);
   // The waits with events running now, each inside the one before.
-  int32_t Depth() const { return depth_; }
+  int32_t Depth() const { return static_cast<int32_t>(wait_ends_.size()); }
   // True when no further wait may begin: a click is held, a tick skipped.
-  bool Full() const { return depth_ >= kMaxDepth; }
+  bool Full() const { return Depth() >= kMaxDepth; }
 
   // Runs the click's procedure now, or holds it back (see above).
   void Click(const Binding& click);
@@ -64,9 +64,9 @@ class WaitNesting {
   QPointer<QObject> context_;
   std::function<void(const Binding&)> deliver_;
   std::deque<const Binding*> held_;
-  // When each wait running now ends, the innermost last.
+  // When each wait running now ends, the innermost last: one entry per
+  // level of nesting.
   std::vector<std::chrono::steady_clock::time_point> wait_ends_;
-  int32_t depth_ = 0;
   bool next_posted_ = false;
 };
 

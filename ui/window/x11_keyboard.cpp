@@ -39,9 +39,8 @@ std::optional<bool> X11KeyTypesComma(uint32_t keycode) {
   const std::span<const xcb_keysym_t> keysyms(
       xcb_get_keyboard_mapping_keysyms(reply.get()),
       static_cast<std::size_t>(xcb_get_keyboard_mapping_keysyms_length(reply.get())));
-  return std::ranges::any_of(keysyms, [](xcb_keysym_t keysym) {
-    return keysym == kKeypadSeparator || keysym == kComma;
-  });
+  return std::ranges::any_of(
+      keysyms, [](xcb_keysym_t keysym) { return keysym == kKeypadSeparator || keysym == kComma; });
 }
 
 }  // namespace quorvix::ui
