@@ -231,8 +231,9 @@ int EditBox::TextRoom() const {
   return contents.width() - 2 * kLineEditMargin - 1;
 }
 
-// Plain steps of one pixel: a dozen sizes at most, measured when the text
-// changes.
+// Plain steps of one pixel: a dozen sizes at most, measured only for a text
+// that does not fit at the full size, so that short texts (and the start)
+// measure one size, the one already in use.
 void EditBox::FitFontToText() {
   if (!shrink_wide_text_ || full_font_.pixelSize() <= 0) return;
   const int room = TextRoom();
@@ -241,12 +242,14 @@ void EditBox::FitFontToText() {
     sized.setPixelSize(pixel_size);
     return std::ceil(QFontMetricsF(sized, this).horizontalAdvance(text)) <= room;
   };
-  const QString zeros(32, QLatin1Char('0'));
-  const QString ones(32, QLatin1Char('1'));
-  int smallest = full_font_.pixelSize();
-  while (smallest > 1 && !(fits(smallest, zeros) && fits(smallest, ones))) --smallest;
   int size = full_font_.pixelSize();
-  while (size > smallest && !fits(size, text())) --size;
+  if (!fits(size, text())) {
+    const QString zeros(32, QLatin1Char('0'));
+    const QString ones(32, QLatin1Char('1'));
+    int smallest = size;
+    while (smallest > 1 && !(fits(smallest, zeros) && fits(smallest, ones))) --smallest;
+    while (size > smallest && !fits(size, text())) --size;
+  }
   QFont shown = full_font_;
   shown.setPixelSize(size);
   if (shown == font()) return;
