@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/base_digits.h"
 #include "core/gbk.h"
+#include "core/pending_operation.h"
 #include "text/text.h"
 
 namespace quorvix::core {
@@ -41,6 +43,10 @@ constexpr std::array<BaseRow, 4> kBaseRows = {{
 }};
 // clang-format on
 
+// Equals and entry take the base of the first disabled base key in this order.
+constexpr std::array kBaseKeyOrder = {Base::kDecimal, Base::kBinary, Base::kHexadecimal,
+                                      Base::kOctal};
+
 constexpr std::array kDigits2To7 = {Control::数字2, Control::数字3, Control::数字4,
                                     Control::数字5, Control::数字6, Control::数字7};
 constexpr std::array kDigits8And9 = {Control::数字8, Control::数字9};
@@ -64,15 +70,52 @@ bool Contains(const std::array<Control, N>& keys, Control key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-// Steps 3 on of a switch whose old base matched: the old display goes to the
-// upper line, the display is converted, and both forms of the base are set.
-void Convert(Form& form, const BaseRow& to, Base from, std::string_view display) {
-  form.SetText(Control::编辑框2, display);
-  if (text::CompareTexts(display, "0") == 0) {
-    form.SetText(Control::编辑框1, "0");
-  } else {
-    form.SetText(Control::编辑框1, WriteDigits(to.base, ReadDigits(from, display)));
+// A text converted for a switch: the text in the new base, or the caption
+// that says why it is not converted.
+struct Conversion {
+  text::Text digits;
+  std::string_view refused;  // empty: converted
+};
+
+bool IsWhole(double number) { return std::isfinite(number) && std::trunc(number) == number; }
+
+// The display's rule, which a pending first operand follows too. "0" stays
+// "0", the empty text is read as 0 but written by the radix routines (empty
+// in bases 2, 8 and 16). Bases 2, 8 and 16 are read by their routines; base 10
+// only as a whole number written in digits inside the word.
+Conversion Convert(Base from, Base to, std::string_view digits) {
+  if (text::CompareTexts(digits, "0") == 0) return {"0", {}};
+  if (text::FindText(digits, ".") != -1) return {{}, kPointPresent};
+  if (digits.empty()) return {to == Base::kDecimal ? "0" : "", {}};
+  if (from != Base::kDecimal) return {WriteDigits(to, ReadDigits(from, digits)), {}};
+  if (const std::optional<int64_t> value = PlainValue(Base::kDecimal, digits)) {
+    if (!InTheWord(*value)) return {{}, kOutOfRange};
+    return {WriteDigits(to, *value), {}};
   }
+  // An exponent form, or a sign left alone by backspace: a whole number past
+  // the word is out of range (1e+013), anything else no whole number (1e-005).
+  const double number = text::ToNumber(digits);
+  const bool out_of_range = IsWhole(number) && (number < static_cast<double>(kWordMin) ||
+                                                number > static_cast<double>(kWordMax));
+  return {{}, out_of_range ? kOutOfRange : kNotWholeNumber};
+}
+
+// Steps 3 on of a switch whose old base matched: the upper line and the
+// display are converted, or the switch is refused with the reason in the
+// caption, and both forms of the base are set.
+void Switch(Form& form, const BaseRow& to, Base from, const text::Text& display) {
+  const Conversion shown = Convert(from, to.base, display);
+  const Conversion upper = OperationPending(form)
+                               ? Convert(from, to.base, form.Text(Control::编辑框2))
+                               : Conversion{display, {}};
+  for (const Conversion* conversion : {&shown, &upper}) {
+    if (!conversion->refused.empty()) {
+      form.SetCaption(conversion->refused);
+      return;
+    }
+  }
+  form.SetText(Control::编辑框2, upper.digits);
+  form.SetText(Control::编辑框1, shown.digits);
   for (const BaseRow& row : kBaseRows) form.SetDisabled(row.key, row.base == to.base);
   form.SetText(Control::编辑框3, to.text);
   for (Control key : kBaseDependentKeys) form.SetDisabled(key, DisabledIn(to.base, key));
@@ -91,10 +134,17 @@ void SwitchBase(Form& form, Base base) {
   const text::Text stored = form.Text(Control::编辑框3);
   for (Base from : to.tests) {
     if (text::CompareTexts(stored, RowOf(from).text) == 0) {
-      Convert(form, to, from, display);
+      Switch(form, to, from, display);
       return;  // 编辑框3 now names the new base, which no later test names
     }
   }
+}
+
+std::optional<Base> CurrentBase(const Form& form) {
+  for (Base base : kBaseKeyOrder) {
+    if (form.Disabled(BaseKey(base))) return base;
+  }
+  return std::nullopt;
 }
 
 Control BaseKey(Base base) { return RowOf(base).key; }

@@ -4,6 +4,8 @@
 
 #include "core/keypad_entry.h"
 
+#include "core/base_digits.h"
+#include "core/base_switch.h"
 #include "core/control.h"
 #include "text/text.h"
 
@@ -12,20 +14,15 @@ namespace quorvix::core {
 void CharacterKey(Form& form, char c) {
   // The pause comes first: the display is read as it stands after it.
   form.Delay(100);
-  const text::Text display = form.Text(Control::编辑框1);
-  const std::string_view character(&c, 1);
-  if (text::CompareTexts(display, "0") == 0) {
-    form.SetText(Control::编辑框1, character);
-  } else {
-    form.SetText(Control::编辑框1, text::JoinTexts({display, character}));
+  const text::Text typed = WithCharacter(form.Text(Control::编辑框1), c);
+  if (FitsTheWord(CurrentBase(form).value_or(Base::kDecimal), typed)) {
+    form.SetText(Control::编辑框1, typed);
   }
 }
 
 void DecimalPoint(Form& form) {
   const text::Text display = form.Text(Control::编辑框1);
-  if (text::FindText(display, ".") == -1) {
-    form.SetText(Control::编辑框1, text::JoinTexts({display, "."}));
-  }
+  if (text::FindText(display, ".") == -1) form.SetText(Control::编辑框1, WithPoint(display));
 }
 
 void Backspace(Form& form) {
@@ -34,6 +31,17 @@ void Backspace(Form& form) {
   form.DelayWithEvents(100);
   const text::Text display = form.Text(Control::编辑框1);
   form.SetText(Control::编辑框1, text::LeftText(display, text::TextLength(display) - 1));
+}
+
+text::Text WithCharacter(std::string_view display, char c) {
+  const std::string_view character(&c, 1);
+  if (text::CompareTexts(display, "0") == 0) return text::Text(character);
+  return text::JoinTexts({display, character});
+}
+
+text::Text WithPoint(std::string_view display) {
+  if (text::FindText(display, ".") != -1) return text::Text(display);
+  return text::JoinTexts({display, "."});
 }
 
 }  // namespace quorvix::core

@@ -5,6 +5,7 @@
 #include "core/pending_operation.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "core/base_digits.h"
@@ -17,17 +18,6 @@ namespace quorvix::core {
 namespace {
 
 constexpr std::array<std::string_view, 4> kSigns = {"+", "-", kTimesSign, kDivideSign};
-
-// Equals takes the base of the first disabled base key in this order.
-constexpr std::array<Base, 4> kBaseKeyOrder = {Base::kDecimal, Base::kBinary, Base::kHexadecimal,
-                                               Base::kOctal};
-
-std::optional<Base> CurrentBase(const Form& form) {
-  for (Base base : kBaseKeyOrder) {
-    if (form.Disabled(BaseKey(base))) return base;
-  }
-  return std::nullopt;
-}
 
 double Apply(Operation operation, double a, double b) {
   switch (operation) {
@@ -46,9 +36,19 @@ double Apply(Operation operation, double a, double b) {
 
 // An operand of equals: in base 10 the number the display shows (fraction,
 // magnitude and exponent included); in the other bases the whole number the
-// radix routines read, 32 bits wide.
+// radix routines read, 32 bits wide, except the texts of a division by zero
+// (a "#" in them), which read as in base 10: "1.#INF" as 1, "-1.#IND" as -1.
 double ReadOperand(Base base, std::string_view operand) {
-  return base == Base::kDecimal ? text::ToNumber(operand) : ReadDigits(base, operand);
+  if (base == Base::kDecimal || text::FindText(operand, "#") != -1) return text::ToNumber(operand);
+  return ReadDigits(base, operand);
+}
+
+// The text of a result: base 10 keeps the fraction, and a division by zero
+// says so in every base; the other bases write the truncated result's low
+// 32 bits.
+text::Text ResultText(Base base, double result) {
+  if (base == Base::kDecimal || !std::isfinite(result)) return text::ToText(result);
+  return WriteDigits(base, text::Truncate(result));
 }
 
 }  // namespace
@@ -70,15 +70,16 @@ void Clear(Form& form) {
 void Equals(Form& form) {
   const std::optional<Base> base = CurrentBase(form);
   if (!base) return;
-  const int32_t code = form.SelectedIndex();
-  if (code < 0 || code >= static_cast<int32_t>(kSigns.size())) return;  // nothing pending
+  if (!OperationPending(form)) return;
+  const auto operation = static_cast<Operation>(form.SelectedIndex());
   const double a = ReadOperand(*base, form.Text(Control::编辑框2));
   const double b = ReadOperand(*base, form.Text(Control::编辑框1));
-  const double result = Apply(static_cast<Operation>(code), a, b);
-  // Base 10 keeps the fraction; the other bases write the result truncated.
-  form.SetText(Control::编辑框1, *base == Base::kDecimal
-                                     ? text::ToText(result)
-                                     : WriteDigits(*base, text::Truncate(result)));
+  form.SetText(Control::编辑框1, ResultText(*base, Apply(operation, a, b)));
+}
+
+bool OperationPending(const Form& form) {
+  const int32_t code = form.SelectedIndex();
+  return code >= 0 && code < static_cast<int32_t>(kSigns.size());
 }
 
 }  // namespace quorvix::core

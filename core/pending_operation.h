@@ -19,7 +19,12 @@ void Clear(Form& form);
 // Computes first operand op display in the current base and writes the result;
 // with nothing pending no control changes. Base 10 reads both operands as the
 // numbers they show (2.5, 3000000000, 1e-005); the other bases read whole
-// numbers with their radix routines.
+// numbers with their radix routines and show the low 32 bits of the result,
+// 0 as "0". A division by zero shows "1.#INF", "-1.#INF" or "-1.#IND" in every
+// base, and a later equals reads those texts as base 10 does.
 void Equals(Form& form);
+
+// Whether an operation is pending: 组合框1 selects one of the four.
+bool OperationPending(const Form& form);
 
 }  // namespace quorvix::core

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,17 +47,19 @@ TEST(BaseSwitchTest, WorkedExamples) {
       {"ZeroStaysZeroThroughEveryBase", "bohd", "0", "0", "10"},
       {"HexAllOnesIsMinusOne", "hFFFFFFFFd", "-1", "FFFFFFFF", "10"},
       {"HexTopBitIsInt32Min", "h80000000d", "-2147483648", "80000000", "10"},
-      {"DecimalTwoTo32WrapsToZero", "4294967296o", "", "4294967296", "8"},
-      {"DecimalTwoTo32PlusOneWrapsToOne", "4294967297h", "1", "4294967297", "16"},
+      {"DecimalWordMaxIsAllOnes", "4294967295h", "FFFFFFFF", "4294967295", "16"},
+      {"DecimalWordMaxInOctal", "4294967295o", "37777777777", "4294967295", "8"},
+      {"DecimalTwoTo31IsTheTopBit", "2147483648b", "1" + std::string(31, '0'), "2147483648", "2"},
+      {"NegativeZeroIsZero", "0-5=<<0h", "0", "0", "16"},  // -0, pending 0 - -0
       {"EmptyDisplayStaysEmptyInBinary", "5<b", "", "", "2"},
       {"EmptyDisplayBecomesZeroInDecimal", "b1<d", "0", "", "10"},
-      {"NegativeDecimalToBinary", "0-1=b", std::string(32, '1'), "-1", "2"},
-      {"NegativeDecimalToOctal", "0-1=o", "37777777777", "-1", "8"},
-      {"NegativeDecimalToHex", "0-2=h", "FFFFFFFE", "-2", "16"},
-      // The switch reads base 10 with text-to-integer, which wraps at 32 bits:
-      // the result 2147483648 of equals is read as -2^31.
-      {"Int32OverflowToHex", "2147483647+1=h", "80000000", "2147483648", "16"},
-      {"Int32MinToHex", "0-2147483648=h", "80000000", "-2147483648", "16"},
+      // While the subtraction is pending its first operand 0 is converted too.
+      {"NegativeDecimalToBinary", "0-1=b", std::string(32, '1'), "0", "2"},
+      {"NegativeDecimalToOctal", "0-1=o", "37777777777", "0", "8"},
+      {"NegativeDecimalToHex", "0-2=h", "FFFFFFFE", "0", "16"},
+      // 2^31, past the signed range, converts as its 32-bit pattern.
+      {"Int32OverflowToHex", "2147483647+1=h", "80000000", "7FFFFFFF", "16"},
+      {"Int32MinToHex", "0-2147483648=h", "80000000", "0", "16"},
       {"HexToOctal", "hABo", "253", "AB", "8"},
       {"OctalToHex", "o77h", "3F", "77", "16"},
       {"BinaryToHex", "b1010h", "A", "1010", "16"},
@@ -287,15 +290,92 @@ TEST(BaseSwitchTest, OldBaseComesFromTheStoredText) {
   EXPECT_EQ(TextOf(form, 编辑框1), "3");
 }
 
-// A switch takes the old display as the upper line also while an operation
-// is pending, and leaves the pending operation alone.
+// While an operation is pending a switch converts its first operand too, and
+// leaves the sign and the code alone.
 TEST(BaseSwitchTest, PendingOperationKeepsSignAndCode) {
   MemoryForm form;
   Press(form, {数字5, 乘号, 数字1, 数字2, 十六进制});
   EXPECT_EQ(TextOf(form, 编辑框1), "C");
-  EXPECT_EQ(TextOf(form, 编辑框2), "12");
+  EXPECT_EQ(TextOf(form, 编辑框2), "5");
   EXPECT_EQ(TextOf(form, 编辑框4), kTimesSign);
   EXPECT_EQ(form.SelectedIndex(), 2);
+}
+
+// The pending operation survives a switch: the first operand is converted by
+// the display's rules, so equals computes the numbers the user typed. With
+// nothing pending the upper line takes the old display.
+TEST(BaseSwitchTest, PendingFirstOperandIsConvertedByTheDisplaysRules) {
+  struct Case {
+    const char* name;
+    const char* keys;
+    std::string upper_line;
+    std::string display;
+  };
+  const Case cases[] = {
+      {"TenPlusFiveInHex", "10+5h", "A", "5"},
+      {"TenPlusFiveInHexEquals", "10+5h=", "A", "F"},
+      {"HexProductInDecimal", "hFF*2d=", "255", "510"},
+      {"ThroughEveryBase", "100-1bohd=", "100", "99"},
+      {"NegativeFirstOperand", "0-7=-1h", "FFFFFFF9", "1"},
+      {"NegativeFirstOperandBack", "0-7=-1hd=", "-7", "-8"},
+      {"ZeroFirstOperandStaysZero", "+5b", "0", "101"},
+      {"EmptyFirstOperandStaysEmpty", "5<+3h", "", "3"},
+      {"EmptyFirstOperandBecomesZeroInDecimal", "b1<+1d", "0", "1"},
+      {"AfterClearTheOldDisplay", "5+3!7h", "7", "7"},
+      {"OperatorReplacedStillPending", "2+3*4h=", "3", "C"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ": " + c.keys);
+    MemoryForm form;
+    Press(form, c.keys);
+    EXPECT_EQ(TextOf(form, 编辑框2), c.upper_line);
+    EXPECT_EQ(TextOf(form, 编辑框1), c.display);
+    EXPECT_EQ(CaptionOf(form), kWindowCaption);
+  }
+}
+
+// Leaving base 10, a display (or a pending first operand) that is no whole
+// number written in digits inside -2^31 .. 2^32 - 1 is not converted: nothing
+// but the caption changes, and the caption says why.
+TEST(BaseSwitchTest, WhatDoesNotConvertExactlyIsRefused) {
+  struct Case {
+    const char* name;
+    const char* keys;  // the last key is the refused switch
+    std::string_view caption;
+  };
+  const Case cases[] = {
+      {"ThirtyBillion", "30000000000h", kOutOfRange},
+      {"TwoTo32", "65536*65536=h", kOutOfRange},
+      {"TwoTo32PlusOne", "4294967297o", kOutOfRange},
+      {"BelowInt32Min", "0-2147483649=b", kOutOfRange},
+      {"ExponentFormLarge", "10000000*1000000=h", kOutOfRange},
+      {"ExponentFormSmall", "1/100000=h", kNotWholeNumber},
+      {"ExponentFormCutByBackspace", "10000000*1000000=<<h", kNotWholeNumber},
+      {"SignAlone", "0-5=<o", kNotWholeNumber},
+      {"Infinity", "5/0=h", kPointPresent},
+      {"Indefinite", "0/0=b", kPointPresent},
+      {"PendingFirstOperandOutOfRange", "4294967296+1h", kOutOfRange},
+      {"PendingFirstOperandWithPoint", "2.5+1h", kPointPresent},
+      {"PendingFirstOperandExponentForm", "1/100000=+1b", kNotWholeNumber},
+      {"InfinityInHexToDecimal", "hFF/0=d", kPointPresent},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ": " + c.keys);
+    MemoryForm form;
+    const std::vector<Control> keys = testing::Keys(c.keys);
+    Press(form, std::span(keys).first(keys.size() - 1));
+    const testing::FormSnapshot before = TakeSnapshot(form);
+    Press(form, {keys.back()});
+    testing::FormSnapshot expected = before;
+    expected.caption = text::Text(c.caption);
+    EXPECT_EQ(UnexpectedChanges(expected, TakeSnapshot(form)), "");
+    // Every base key refuses it alike.
+    for (Control key : {二进制, 八进制, 十进制, 十六进制}) {
+      if (form.Disabled(key)) continue;
+      Press(form, {key});
+      EXPECT_EQ(UnexpectedChanges(expected, TakeSnapshot(form)), "") << ControlNameBytes(key);
+    }
+  }
 }
 
 // The key of the current base is disabled and delivers no click: with another

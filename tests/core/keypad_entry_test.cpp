@@ -63,6 +63,46 @@ TEST(KeypadEntryTest, KeysEditTheDisplay) {
   }
 }
 
+// Bases 2, 8 and 16 hold one 32-bit word: a digit that would take the
+// display past 2^32 - 1 does nothing (it still pauses). Base 10 takes any
+// number of digits, and texts that are no digits of the base take more.
+TEST(KeypadEntryTest, DigitsStopAtTheWordInBasesTwoEightAndSixteen) {
+  const std::string thirty_two_ones(32, '1');
+  const std::string one_and_31_zeros = "1" + std::string(31, '0');
+  struct Case {
+    const char* name;
+    Base base;
+    std::string display;  // before the keys
+    const char* keys;     // signs of the keys, as testing::Keys reads them
+    std::string after;
+  };
+  const Case cases[] = {
+      {"HexTakesEightDigits", Base::kHexadecimal, "0", "123456789", "12345678"},
+      {"HexAllOnesTakesNoMore", Base::kHexadecimal, "FFFFFFFF", "F0", "FFFFFFFF"},
+      {"HexZeroAfterEightDigits", Base::kHexadecimal, "10000000", "0", "10000000"},
+      {"HexLeadingZerosDoNotCount", Base::kHexadecimal, "00000000F", "F", "00000000FF"},
+      {"HexZeroStillReplaced", Base::kHexadecimal, "0", "0", "0"},
+      {"OctalUpToTheWord", Base::kOctal, "3777777777", "77", "37777777777"},
+      {"OctalPastTheWord", Base::kOctal, "4000000000", "0", "4000000000"},
+      {"OctalTwelfthDigit", Base::kOctal, "17777777777", "7", "17777777777"},
+      {"BinaryThirtyTwoDigits", Base::kBinary, thirty_two_ones, "1", thirty_two_ones},
+      {"BinaryThirtyThirdZero", Base::kBinary, one_and_31_zeros, "0", one_and_31_zeros},
+      {"BinaryThirtyFirstDigitTaken", Base::kBinary, std::string(30, '1'), "11", thirty_two_ones},
+      {"DecimalHasNoWord", Base::kDecimal, "9999999999", "99", "999999999999"},
+      {"InfinityTextTakesDigits", Base::kHexadecimal, "1.#INF", "12345678", "1.#INF12345678"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ": " + c.display + " then " + c.keys);
+    MemoryForm form;
+    SwitchBase(form, c.base);
+    form.SetText(编辑框1, c.display);
+    form.waits.clear();
+    Press(form, c.keys);
+    EXPECT_EQ(Display(form), c.after);
+    EXPECT_EQ(form.waits.size(), std::string_view(c.keys).size()) << "every digit pauses";
+  }
+}
+
 // The character keys and backspace change nothing but the display.
 TEST(KeypadEntryTest, TouchesOnlyTheDisplay) {
   MemoryForm form;

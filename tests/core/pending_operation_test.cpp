@@ -106,14 +106,14 @@ TEST(EqualsTest, WorkedExamplesInBaseTwo) {
   const std::vector<Computation> cases = {
       {"Add", "101+11=", "1000", "101", "+"},
       {"QuotientTruncated", "110/100=", "1", "110", kDivide},
-      {"ZeroResultIsEmpty", "101-101=", "", "101", "-"},
+      {"ZeroResultShowsZero", "101-101=", "0", "101", "-"},
       {"NegativeResultShowsLow32Bits", "0-1=", std::string(32, '1'), "0", "-"},
       {"NegativeResultMinusTwo", "1-11=", std::string(31, '1') + "0", "1", "-"},
-      {"DivisionByZeroIsEmpty", "1/0=", "", "1", kDivide},
-      {"TwoTo32IsEmpty", "10000000000000000*10000000000000000=", "", kTwoTo16, kTimes},
+      {"DivisionByZeroSaysSo", "1/0=", "1.#INF", "1", kDivide},
+      {"TwoTo32ShowsZero", "10000000000000000*10000000000000000=", "0", kTwoTo16, kTimes},
       {"ProductKeepsLow32Bits", "10000000000000000*10000000000000001=", kTwoTo16, kTwoTo16, kTimes},
       // A negative result is read back by the next equals: -1 + 1 = 0.
-      {"NegativeResultReadBack", "0-1=+1=", "", std::string(32, '1'), "+"},
+      {"NegativeResultReadBack", "0-1=+1=", "0", std::string(32, '1'), "+"},
   };
   RunComputations("b", cases);
 }
@@ -123,10 +123,10 @@ TEST(EqualsTest, WorkedExamplesInBaseEight) {
       {"Add", "17+1=", "20", "17", "+"},
       {"QuotientTruncated", "7/2=", "3", "7", kDivide},
       {"NegativeResult", "0-1=", "37777777777", "0", "-"},
-      {"DivisionByZero", "7/0=", "1000000000000000000000", "7", kDivide},
-      // 20000000000 is read as -2^31; the product -2^32 needs 64 bits.
-      {"NegativeProductBeyond32Bits", "20000000000*2=", "1777777777740000000000", "20000000000",
-       kTimes},
+      {"DivisionByZeroSaysSo", "7/0=", "1.#INF", "7", kDivide},
+      // 20000000000 is read as -2^31; the low 32 bits of the product -2^32 are 0.
+      {"NegativeProductBeyond32BitsKeepsLow32", "20000000000*2=", "0", "20000000000", kTimes},
+      {"AllOnesIsMinusOne", "37777777777+2=", "1", "37777777777", "+"},
   };
   RunComputations("o", cases);
 }
@@ -136,12 +136,55 @@ TEST(EqualsTest, WorkedExamplesInBaseSixteen) {
       {"Add", "FF+1=", "100", "FF", "+"},
       {"Multiply", "A*A=", "64", "A", kTimes},
       {"NegativeResult", "0-1=", "FFFFFFFF", "0", "-"},
-      {"DivisionByZero", "A/0=", "8000000000000000", "A", kDivide},
-      {"NegativeProductBeyond32Bits", "80000000*2=", "FFFFFFFF00000000", "80000000", kTimes},
+      {"DivisionByZeroSaysSo", "A/0=", "1.#INF", "A", kDivide},
+      {"NegativeProductBeyond32BitsKeepsLow32", "80000000*2=", "0", "80000000", kTimes},
       {"AllOnesIsMinusOne", "FFFFFFFF+2=", "1", "FFFFFFFF", "+"},
-      {"ProductBeyond32BitsKeepsAll64", "10000*10000=", "100000000", "10000", kTimes},
+      {"ProductBeyond32BitsKeepsLow32", "10000*10000=", "0", "10000", kTimes},
+      {"ProductKeepsLow32Bits", "7FFFFFFF*10=", "FFFFFFF0", "7FFFFFFF", kTimes},
   };
   RunComputations("h", cases);
+}
+
+// A zero result reads "0" in every base, as a peer calculator shows it.
+TEST(EqualsTest, ZeroResultShowsZeroInEveryBase) {
+  RunComputations("b", {{"FiveMinusFive", "101-101=", "0", "101", "-"}});
+  RunComputations("o", {{"FiveMinusFive", "5-5=", "0", "5", "-"}});
+  RunComputations("d", {{"FiveMinusFive", "5-5=", "0", "5", "-"}});
+  RunComputations("h", {{"FiveMinusFive", "5-5=", "0", "5", "-"},
+                        {"AllOnesPlusOneWrapsToZero", "FFFFFFFF+1=", "0", "FFFFFFFF", "+"}});
+}
+
+// Bases 2, 8 and 16 show a division by zero with the texts of base 10, and a
+// later equals reads those texts as base 10 does: "1.#INF" as 1, "-1.#INF"
+// and "-1.#IND" as -1. Digits append to them as to any result.
+TEST(EqualsTest, DivisionByZeroSaysSoInBasesTwoEightAndSixteen) {
+  const std::string all_ones(32, '1');
+  const std::string all_ones_over_zero = all_ones + "/0=";
+  RunComputations(
+      "b", {
+               {"PositiveOverZero", "1/0=", "1.#INF", "1", kDivide},
+               {"AllOnesIsNegative", all_ones_over_zero.c_str(), "-1.#INF", all_ones, kDivide},
+               {"ZeroOverZero", "0/0=", "-1.#IND", "0", kDivide},
+               {"InfinityReadAsOne", "1/0=+1=", "10", "1.#INF", "+"},
+           });
+  RunComputations("o",
+                  {
+                      {"PositiveOverZero", "7/0=", "1.#INF", "7", kDivide},
+                      {"NegativeOverZero", "37777777777/0=", "-1.#INF", "37777777777", kDivide},
+                      {"NegativeInfinityReadAsMinusOne", "37777777777/0=+1=", "0", "-1.#INF", "+"},
+                  });
+  RunComputations("h",
+                  {
+                      {"PositiveOverZero", "FF/0=", "1.#INF", "FF", kDivide},
+                      {"PositiveOverNothing", "FF/=", "1.#INF", "FF", kDivide},
+                      {"NegativeOverZero", "FFFFFFFF/0=", "-1.#INF", "FFFFFFFF", kDivide},
+                      {"ZeroOverZero", "0/0=", "-1.#IND", "0", kDivide},
+                      {"InfinityReadAsOne", "FF/0=+1=", "2", "1.#INF", "+"},
+                      {"NegativeInfinityReadAsMinusOne", "FFFFFFFF/0=+1=", "0", "-1.#INF", "+"},
+                      {"IndefiniteReadAsMinusOne", "0/0=*3=", "FFFFFFFD", "-1.#IND", kTimes},
+                      {"DigitsAppend", "FF/0=7", "1.#INF7", "FF", kDivide},
+                      {"RepeatedEqualsReadsInfinityAsOne", "FF/0==", "FF", "FF", kDivide},
+                  });
 }
 
 // Equals keeps the first operand and replaces the second by the last result.
@@ -281,15 +324,16 @@ TEST(EqualsTest, BaseComesFromTheDisabledBaseKey) {
   }
 }
 
-// A base switch between the operator key and equals replaces the first
-// operand by the old display, which the new base reads digit by digit.
-TEST(EqualsTest, SwitchBeforeEqualsReadsTheUpperLineInTheNewBase) {
+// A base switch between the operator key and equals converts the first
+// operand with the display, so equals computes the same numbers in the new
+// base.
+TEST(EqualsTest, SwitchBeforeEqualsKeepsThePendingOperation) {
   MemoryForm form;
   Press(form, "5+3b");
   EXPECT_EQ(TextOf(form, 编辑框1), "11");
-  EXPECT_EQ(TextOf(form, 编辑框2), "3");
+  EXPECT_EQ(TextOf(form, 编辑框2), "101");
   Press(form, {等号});
-  EXPECT_EQ(TextOf(form, 编辑框1), "110");
+  EXPECT_EQ(TextOf(form, 编辑框1), "1000");
 }
 
 // A point that the keyboard put on a binary display counts 0 in its place.

@@ -26,10 +26,11 @@ class ArithmeticTest(CalculatorTestCase):
         self.assertTexts({"编辑框1": "42", "编辑框2": "12", "编辑框4": "+"})
 
         calculator.click("按钮20")
-        # Each switch leaves the old display text on the upper line.
-        steps = (("十六进制", "2A", "42", "16"),
-                 ("二进制", "101010", "2A", "2"),
-                 ("十进制", "42", "101010", "10"))
+        # The addition stays pending: each switch converts its first operand
+        # on the upper line with the display.
+        steps = (("十六进制", "2A", "C", "16"),
+                 ("二进制", "101010", "1100", "2"),
+                 ("十进制", "42", "12", "10"))
         for key, display, upper_line, base_text in steps:
             with self.subTest(key=key):
                 calculator.click(key)

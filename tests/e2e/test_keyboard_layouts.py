@@ -77,7 +77,9 @@ class LayoutTest(CalculatorTestCase):
             typist.text("1,5", 0.04, 0.06)
             self.assertEqual(self.settled(), "1.5" if comma_is_point else "15")
         with self.subTest(keys="letters in base 10 and 16"):
-            self.start_display()
+            # Nothing pending: a first operand with a point would refuse the switch.
+            calculator.click("清空")
+            calculator.wait_for_text("编辑框1", "0")
             typist.text("1aF", 0.04, 0.06)
             self.assertEqual(self.settled(), "1")
             calculator.click("按钮20")

@@ -75,11 +75,12 @@ class RunningUnderLimitsTest(unittest.TestCase):
         self.assertNotIn(THREAD_FAILURE_LINE, read(errors))
         self.assertNotIn("Thread creation error", read(errors))
 
-    def test_a_huge_paste_under_a_memory_limit_reaches_no_box(self):
+    def test_a_huge_paste_under_a_memory_limit_is_refused(self):
         # A paste of ten million digits into the store 编辑框3 once ran out of
         # memory and aborted. The stores take no focus now and the shown boxes
-        # are read-only, so wherever Tab puts the focus, the paste is refused
-        # and the window works on.
+        # are read-only, so wherever Tab puts the focus, the paste goes to the
+        # window's Ctrl+V, which refuses a text that long, and the window
+        # works on.
         errors = stderr_file(self)
         calculator = self.start(launched(f'ulimit -v 409600; exec "$0" 2>{shlex.quote(errors)}'))
         # Ten million digits on the clipboard, served by xclip.
@@ -93,6 +94,8 @@ class RunningUnderLimitsTest(unittest.TestCase):
         for _ in range(TAB_ROUND):
             harness.press_with_control("v")
             press_key(tab)
+        calculator.wait_for_caption("粘贴内容过长")
+        self.assertEqual(calculator.text("编辑框1"), "0")
         calculator.click_keys("数字1", "数字2", "加号", "数字3", "数字0", "等号")
         calculator.wait_for_text("编辑框1", "42")
         for store in ("编辑框3", "组合框1"):

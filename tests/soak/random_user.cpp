@@ -5,7 +5,10 @@
 #include "tests/soak/random_user.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "core/base_switch.h"
 #include "core/gbk.h"
@@ -15,6 +18,7 @@
 #include "tests/soak/soak_invariants.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/texts.h"
+#include "text/text.h"
 #include "ui/tables/binding_table.h"
 #include "ui/tables/layout_table.h"
 
@@ -82,13 +86,56 @@ const Row* RowOf(const std::array<Row, N>& rows, Control key) {
 
 bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 
-// Whether a click on the enabled base key converts: no point on the display,
-// and 编辑框3 names one of the other three bases.
-bool CompletesSwitch(const BaseKeyRow& row, const FormSnapshot& before) {
-  return !Contains(before.display, '.') &&
-         std::any_of(kBaseKeys.begin(), kBaseKeys.end(), [&](const BaseKeyRow& other) {
-           return other.key != row.key && before.base_text == other.text;
-         });
+// The old base a click on the enabled base key converts from: 编辑框3 names
+// one of the other three bases, and the display holds no point.
+const BaseKeyRow* OldBase(const BaseKeyRow& row, const FormSnapshot& before) {
+  if (Contains(before.display, '.')) return nullptr;
+  const auto old = std::find_if(kBaseKeys.begin(), kBaseKeys.end(), [&](const BaseKeyRow& other) {
+    return other.key != row.key && before.base_text == other.text;
+  });
+  return old == kBaseKeys.end() ? nullptr : &*old;
+}
+
+bool OperationPending(const FormSnapshot& state) {
+  return state.selected_index >= 0 && state.selected_index <= 3;
+}
+
+// Why a switch from the old base refuses a text, the caption it shows; nullopt
+// when the text converts. Leaving base 10, only a whole number written in
+// digits from -2^31 to 2^32 - 1 converts.
+std::optional<std::string_view> Refusal(Base from, const text::Text& digits) {
+  if (digits == "0") return std::nullopt;
+  if (Contains(digits, '.')) return core::kPointPresent;
+  if (digits.empty() || from != Base::kDecimal) return std::nullopt;
+  const std::string_view magnitude =
+      std::string_view(digits).substr(digits.starts_with('-') ? 1 : 0);
+  if (!magnitude.empty() && magnitude.find_first_not_of("0123456789") == std::string_view::npos) {
+    uint64_t value = 0;
+    const auto read = std::from_chars(magnitude.data(), magnitude.data() + magnitude.size(), value);
+    const bool fits = read.ec == std::errc() &&
+                      value <= (digits.starts_with('-') ? uint64_t{1} << 31 : 0xFFFFFFFFu);
+    return fits ? std::nullopt : std::optional(core::kOutOfRange);
+  }
+  const double number = text::ToNumber(digits);
+  const bool whole_out_of_range = std::isfinite(number) && std::floor(number) == number &&
+                                  (number < -2147483648.0 || number > 4294967295.0);
+  return whole_out_of_range ? core::kOutOfRange : core::kNotWholeNumber;
+}
+
+// Whether a digit key refuses the text for passing 32 bits in the current
+// base, the first disabled base key in the order equals reads them.
+bool PastTheWord(const FormSnapshot& state, const text::Text& digits) {
+  constexpr std::array kOrder = {Base::kDecimal, Base::kBinary, Base::kHexadecimal, Base::kOctal};
+  const auto current = std::find_if(kOrder.begin(), kOrder.end(), [&](Base base) {
+    return state.disabled[static_cast<std::size_t>(core::BaseKey(base))];
+  });
+  return current != kOrder.end() && OutsideTheWord(*current, digits);
+}
+
+// The caption a refused base switch shows.
+bool IsRefusal(const text::Text& caption) {
+  return caption == core::kPointPresent || caption == core::kOutOfRange ||
+         caption == core::kNotWholeNumber;
 }
 
 }  // namespace
@@ -190,7 +237,10 @@ std::string RandomUser::Deliver(const Event& event) {
   if (event.kind == Kind::kClick && !before.disabled[static_cast<std::size_t>(event.control)]) {
     // A completed switch writes both forms of the base again.
     const BaseKeyRow* base = RowOf(kBaseKeys, event.control);
-    if (base != nullptr && CompletesSwitch(*base, before)) base_text_typed_ = false;
+    if (base != nullptr && OldBase(*base, before) != nullptr && after.base_text == base->text &&
+        after.caption == core::kWindowCaption) {
+      base_text_typed_ = false;
+    }
   }
   failure += BrokenInvariants(after, base_text_typed_);
   Count(event, before, after);
@@ -296,11 +346,13 @@ std::string RandomUser::ExpectedClick(Control key, const FormSnapshot& before,
                      [&] { return "page " + std::to_string(after.page); });
       findings.Only(before, after, kPage, "it also");
       break;
-    case core::KeyRole::kCharacter:
-      findings.DisplayIs(after, before.display == "0" ? text::Text(1, row->character)
-                                                      : before.display + row->character);
+    case core::KeyRole::kCharacter: {
+      const text::Text typed =
+          before.display == "0" ? text::Text(1, row->character) : before.display + row->character;
+      findings.DisplayIs(after, PastTheWord(before, typed) ? before.display : typed);
       findings.Only(before, after, kDisplay, "it also");
       break;
+    }
     case core::KeyRole::kDecimalPoint:
       findings.DisplayIs(after,
                          Contains(before.display, '.') ? before.display : before.display + '.');
@@ -337,14 +389,35 @@ std::string RandomUser::ExpectedClick(Control key, const FormSnapshot& before,
       break;
     case core::KeyRole::kBase: {
       const BaseKeyRow& base = *RowOf(kBaseKeys, key);
+      const BaseKeyRow* old = OldBase(base, before);
+      std::optional<std::string_view> refused;
       if (Contains(before.display, '.')) {
-        findings.Check(after.caption == core::kPointPresent,
-                       [&] { return "refused, but the caption is " + Quoted(after.caption); });
+        refused = core::kPointPresent;
+      } else if (old != nullptr) {
+        refused = Refusal(old->base, before.display);
+        if (!refused && OperationPending(before))
+          refused = Refusal(old->base, before.first_operand);
+      }
+      if (refused) {
+        findings.Check(after.caption == *refused, [&] {
+          return "refused for " + Quoted(*refused) + ", but the caption is " +
+                 Quoted(after.caption);
+        });
         findings.Only(before, after, kCaption, "refused, it also");
-      } else if (!CompletesSwitch(base, before)) {
+      } else if (old == nullptr) {
         findings.Only(before, after, 0, "without an old base to convert from it");
       } else {
-        first_operand_is(before.display);
+        if (OperationPending(before)) {
+          // The pending first operand is converted as the display would be.
+          MemoryForm display_rule;
+          Restore(display_rule, before);
+          display_rule.SetText(Control::编辑框1, before.first_operand);
+          display_rule.SetSelectedIndex(-1);
+          core::SwitchBase(display_rule, base.base);
+          first_operand_is(display_rule.Text(Control::编辑框1));
+        } else {
+          first_operand_is(before.display);
+        }
         findings.Check(after.base_text == base.text,
                        [&] { return "编辑框3 " + Quoted(after.base_text); });
         findings.Check(after.caption == core::kWindowCaption,
@@ -367,8 +440,7 @@ void RandomUser::Count(const Event& event, const FormSnapshot& before, const For
   }
   if (depth_ > 0) ++coverage_.nested_events;
   if (event.kind == Kind::kClick && RowOf(kBaseKeys, event.control) != nullptr &&
-      !before.disabled[static_cast<std::size_t>(event.control)] &&
-      after.caption == core::kPointPresent) {
+      !before.disabled[static_cast<std::size_t>(event.control)] && IsRefusal(after.caption)) {
     ++coverage_.refused_switches;
   }
   if (Contains(after.display, '#')) ++coverage_.special_results;

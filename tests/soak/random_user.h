@@ -61,7 +61,7 @@ class RandomUser {
   struct Coverage {
     std::array<int64_t, 4> events_in_base{};  // binary, octal, decimal, hexadecimal
     int64_t nested_events = 0;                // delivered during a wait with events
-    int64_t refused_switches = 0;             // caption "存在小数点" after a base key
+    int64_t refused_switches = 0;             // a refusal caption after a base key
     int64_t special_results = 0;              // a "#" on the display: 1.#INF, -1.#IND
     int64_t exponent_results = 0;             // an "e" on the display
     int64_t typed_base_texts = 0;             // events after a stray text in 编辑框3

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <charconv>
 
 #include "core/base_switch.h"
 #include "core/gbk.h"
@@ -60,6 +61,18 @@ void CheckNumberText(std::string& out, std::string_view name, std::string_view v
 
 }  // namespace
 
+bool OutsideTheWord(Base base, std::string_view digits) {
+  if (base == Base::kDecimal || digits.empty()) return false;
+  const int radix = static_cast<int>(base);
+  if (digits.find_first_not_of(std::string_view("0123456789ABCDEF").substr(0, radix)) !=
+      std::string_view::npos) {
+    return false;
+  }
+  uint64_t value = 0;
+  const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), value, radix);
+  return read.ec != std::errc() || value > 0xFFFFFFFFu;
+}
+
 std::string BrokenInvariants(const FormSnapshot& state, bool base_text_typed) {
   std::string out;
   if (state.page != 0 && state.page != 1) {
@@ -68,7 +81,10 @@ std::string BrokenInvariants(const FormSnapshot& state, bool base_text_typed) {
   if (state.selected_index < -1 || state.selected_index > 3) {
     out += "SelectedIndex is " + std::to_string(state.selected_index) + "; ";
   }
-  if (state.caption != core::kWindowCaption && state.caption != core::kPointPresent) {
+  constexpr std::array<std::string_view, 4> kCaptions = {core::kWindowCaption, core::kPointPresent,
+                                                         core::kOutOfRange, core::kNotWholeNumber};
+  if (std::find(kCaptions.begin(), kCaptions.end(), std::string_view(state.caption)) ==
+      kCaptions.end()) {
     out += "Caption is " + Quoted(state.caption) + "; ";
   }
   constexpr std::array<std::string_view, 5> kSigns = {"", "+", "-", core::kTimesSign,
@@ -98,6 +114,10 @@ std::string BrokenInvariants(const FormSnapshot& state, bool base_text_typed) {
              (state.disabled[i] ? "disabled" : "enabled") + " in base " +
              std::string(kBases[current].text) + "; ";
     }
+  }
+  if (OutsideTheWord(kBases[current].base, state.display)) {
+    out += "编辑框1 " + Quoted(state.display) + " passes 32 bits in base " +
+           std::string(kBases[current].text) + "; ";
   }
   if (!base_text_typed && state.base_text != kBases[current].text) {
     out += "编辑框3 is " + Quoted(state.base_text) + " while " +

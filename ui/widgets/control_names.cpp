@@ -80,10 +80,13 @@ constexpr std::array<Control, kNames.size()> kNamedControls = [] {
   return controls;
 }();
 
-constexpr std::array<const char*, 5> kWordCaptions = {
-    QT_TRANSLATE_NOOP("Caption", "二进制"),     QT_TRANSLATE_NOOP("Caption", "八进制"),
-    QT_TRANSLATE_NOOP("Caption", "十进制"),     QT_TRANSLATE_NOOP("Caption", "十六进制"),
-    QT_TRANSLATE_NOOP("Caption", "存在小数点"),
+// The base keys, then the reasons of a refused switch or paste.
+constexpr std::array<const char*, 9> kWordCaptions = {
+    QT_TRANSLATE_NOOP("Caption", "二进制"),       QT_TRANSLATE_NOOP("Caption", "八进制"),
+    QT_TRANSLATE_NOOP("Caption", "十进制"),       QT_TRANSLATE_NOOP("Caption", "十六进制"),
+    QT_TRANSLATE_NOOP("Caption", "存在小数点"),   QT_TRANSLATE_NOOP("Caption", "超出范围"),
+    QT_TRANSLATE_NOOP("Caption", "不是整数"),     QT_TRANSLATE_NOOP("Caption", "不是本进制的数"),
+    QT_TRANSLATE_NOOP("Caption", "粘贴内容过长"),
 };
 
 }  // namespace

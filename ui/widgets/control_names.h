@@ -7,7 +7,7 @@
 // layout's captions, and translated through Qt's translation system: in
 // Chinese and in the C and POSIX locales nothing changes, so tools that find
 // the controls by name find them there; elsewhere a control is named by what
-// it is ("7", "Plus", "Display") and the base keys and the refusal caption
+// it is ("7", "Plus", "Display") and the base keys and the refusal captions
 // speak the user's language. Digits, letters and signs are shown as they are.
 #pragma once
 
@@ -26,7 +26,7 @@ QString AccessibleName(core::Control control);
 std::span<const core::Control> NamedControls();
 
 // A caption or window caption as the window shows it: the words of the base
-// keys and of the refusal caption in the current translation, any other text
+// keys and of the refusal captions in the current translation, any other text
 // unchanged.
 QString ShownCaption(const QString& caption);
 // The captions that are words, as source texts of the translation.

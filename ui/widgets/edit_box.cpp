@@ -7,9 +7,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "ui/widgets/gbk_codec.h"
@@ -122,6 +125,7 @@ void EditBox::SetUp(const LayoutRecord& record) {
   // The program's texts are kept whole: no cut at Qt's default 32767.
   setMaxLength(std::numeric_limits<int>::max());
   if (record.control == core::Control::编辑框4) ShowWholeText();
+  if (record.control == core::Control::编辑框1) ShrinkWideText();
   QPalette palette = this->palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     palette.setColor(group, QPalette::Base, Qt::white);
@@ -192,6 +196,66 @@ void EditBox::focusInEvent(QFocusEvent* event) {
 void EditBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   ShowSelection(false);
+}
+
+void EditBox::ShrinkWideText() {
+  shrink_wide_text_ = true;
+  full_font_ = font();
+  connect(this, &QLineEdit::textChanged, this, &EditBox::FitFontToText);
+  FitFontToText();
+}
+
+void EditBox::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (!shrink_wide_text_ || fitting_) return;
+  if (event->type() == QEvent::FontChange) full_font_ = font();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    FitFontToText();
+  }
+}
+
+void EditBox::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  FitFontToText();
+}
+
+int EditBox::TextRoom() const {
+  // As QLineEdit lays its text out: the contents rectangle less the text
+  // margins, less its own 2 pixels on each side and 1 for the cursor.
+  constexpr int kLineEditMargin = 2;
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                             .marginsRemoved(textMargins());
+  return contents.width() - 2 * kLineEditMargin - 1;
+}
+
+// Plain steps of one pixel: a dozen sizes at most, measured only for a text
+// that does not fit at the full size, so that short texts (and the start)
+// measure one size, the one already in use.
+void EditBox::FitFontToText() {
+  if (!shrink_wide_text_ || full_font_.pixelSize() <= 0) return;
+  const int room = TextRoom();
+  const auto fits = [this, room](int pixel_size, const QString& text) {
+    QFont sized = full_font_;
+    sized.setPixelSize(pixel_size);
+    return std::ceil(QFontMetricsF(sized, this).horizontalAdvance(text)) <= room;
+  };
+  int size = full_font_.pixelSize();
+  if (!fits(size, text())) {
+    const QString zeros(32, QLatin1Char('0'));
+    const QString ones(32, QLatin1Char('1'));
+    int smallest = size;
+    while (smallest > 1 && !(fits(smallest, zeros) && fits(smallest, ones))) --smallest;
+    while (size > smallest && !fits(size, text())) --size;
+  }
+  QFont shown = full_font_;
+  shown.setPixelSize(size);
+  if (shown == font()) return;
+  fitting_ = true;
+  setFont(shown);
+  fitting_ = false;
 }
 
 void EditBox::PaintWholeText() {

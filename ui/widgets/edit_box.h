@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLineEdit>
 #include <QRect>
 #include <array>
@@ -35,6 +36,13 @@ class EditBox final : public QLineEdit {
   // cursor in view would cut the sign in half.
   void ShowWholeText() { whole_text_ = true; }
 
+  // For the display (编辑框1): a text wider than the box is drawn in a smaller
+  // font, down to the size at which 32 binary digits fit (a longer text
+  // scrolls at that size); a text that fits keeps the box's own font. The
+  // text, and so its accessible text and what is copied, and the box's
+  // geometry stay as they are.
+  void ShrinkWideText();
+
   // The rectangle of the character at offset in the text, in the box's
   // coordinates; an empty rectangle for an offset outside the text.
   QRect CharacterRect(int offset) const;
@@ -54,11 +62,19 @@ class EditBox final : public QLineEdit {
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void PaintWholeText();
+  // The width the box gives its text before it scrolls it.
+  int TextRoom() const;
+  void FitFontToText();
 
   bool whole_text_ = false;
+  bool shrink_wide_text_ = false;
+  bool fitting_ = false;  // the font change is FitFontToText's own
+  QFont full_font_;
   std::array<QColor, 2> selection_;  // highlight and highlighted text
 };
 

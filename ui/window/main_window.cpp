@@ -25,6 +25,7 @@
 #include "ui/widgets/style_images.h"
 #include "ui/window/copy_shortcut.h"
 #include "ui/window/frame_fit.h"
+#include "ui/window/paste_shortcut.h"
 #include "ui/window/qt_form.h"
 #include "ui/window/window_icon.h"
 #include "ui/window/window_state_guard.h"
@@ -92,6 +93,7 @@ MainWindow::MainWindow()
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
   InstallCopyShortcut(*this, *static_cast<QLineEdit*>(Widget(Control::编辑框1)));
+  InstallPasteShortcut(*this, *form_);
 
   ticks_.Start(kTimerPeriodMs);
 }

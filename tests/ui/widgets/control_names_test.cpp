@@ -242,6 +242,51 @@ TEST(ControlNamesTest, NoTranslationMeansEnglish) {
   }
 }
 
+// Every reason the core gives in the caption (its GBK bytes) is shown in the
+// user's language: in English and German as written here, in every other
+// translation as something else than the Chinese, and in C as the Chinese.
+TEST(ControlNamesTest, EveryRefusalCaptionIsShownTranslated) {
+  struct Reason {
+    std::string_view written;  // GBK, as the core writes it
+    const char* chinese;
+    const char* english;
+    const char* german;
+  };
+  const Reason reasons[] = {
+      {core::kPointPresent, "存在小数点", "Cannot convert: number has a decimal point",
+       "Zahl mit Dezimalpunkt nicht umrechenbar"},
+      {core::kOutOfRange, "超出范围", "Out of range: more than 32 bits",
+       "Außerhalb des 32-Bit-Bereichs"},
+      {core::kNotWholeNumber, "不是整数", "Cannot convert: not a whole number",
+       "Keine ganze Zahl, nicht umrechenbar"},
+      {core::kNotANumberOfTheBase, "不是本进制的数", "Cannot paste: not a number in this base",
+       "Einfügen nicht möglich: keine Zahl dieser Basis"},
+      {core::kPasteTooLong, "粘贴内容过长", "Cannot paste: text too long",
+       "Einfügen nicht möglich: Text zu lang"},
+  };
+  std::vector<const char*> locales = {"C"};
+  for (const Language& row : Languages()) locales.push_back(row.locale);
+  for (const char* locale : locales) {
+    const WithLocale language(locale);
+    MainWindow window;
+    for (const Reason& reason : reasons) {
+      SCOPED_TRACE(std::string(locale) + ": " + reason.chinese);
+      window.Form().SetCaption(reason.written);
+      const std::string shown = Utf8(window.windowTitle());
+      if (std::string_view(locale) == "C") {
+        EXPECT_EQ(shown, reason.chinese);
+      } else if (std::string_view(locale) == "en_US") {
+        EXPECT_EQ(shown, reason.english);
+      } else if (std::string_view(locale) == "de_DE") {
+        EXPECT_EQ(shown, reason.german);
+      } else {
+        EXPECT_NE(shown, reason.chinese) << "untranslated";
+        EXPECT_FALSE(shown.empty());
+      }
+    }
+  }
+}
+
 // The width a key gives its caption, at its size and font scaled by scale.
 struct Fit {
   int caption_width;

@@ -99,11 +99,14 @@ TEST(ArithmeticWindowTest, Computations) {
        "0",
        "-"},
       {"OctalQuotientTruncated", {八进制, 数字7, 除号, 数字2, 等号}, "3", "7", "÷"},
+      // The pending first operand goes through every base with the display.
       {"ResultToHexAndBack",
        {数字1, 数字2, 加号, 数字3, 数字0, 等号, 十六进制, 二进制, 十进制},
        "42",
-       "101010",
+       "12",
        "+"},
+      {"ZeroResultInHex", {十六进制, 数字5, 减号, 数字5, 等号}, "0", "5", "-"},
+      {"HexDivisionByZero", {十六进制, 字母F, 字母F, 除号, 数字0, 等号}, "1.#INF", "FF", "÷"},
       {"HexAllOnesToDecimal",
        {十六进制, 字母F, 字母F, 字母F, 字母F, 字母F, 字母F, 字母F, 字母F, 十进制},
        "-1",
@@ -159,8 +162,9 @@ TEST(ArithmeticWindowTest, KeyStatesPerBase) {
   }
 }
 
-// A display with a point is refused with the message in the caption, and the
-// next completed switch brings the caption back.
+// A display with a point is refused with the message in the caption, and so
+// is a pending first operand with one; the next completed switch brings the
+// caption back.
 TEST(ArithmeticWindowTest, RefusedSwitchShowsTheMessage) {
   Calculator calculator;
   calculator.Click({数字1, 小数点, 数字5, 加号, 数字2, 小数点, 数字5});
@@ -173,7 +177,24 @@ TEST(ArithmeticWindowTest, RefusedSwitchShowsTheMessage) {
   EXPECT_EQ(calculator.SelectedIndex(), 0);
   calculator.Click({等号, 十六进制});
   EXPECT_EQ(calculator.TextOf(编辑框1), "4");
+  EXPECT_EQ(calculator.TextOf(编辑框3), "10");
+  EXPECT_EQ(calculator.Caption(), QString::fromUtf8("存在小数点"));
+  calculator.Click({清空, 数字4, 十六进制});
+  EXPECT_EQ(calculator.TextOf(编辑框1), "4");
+  EXPECT_EQ(calculator.TextOf(编辑框3), "16");
   EXPECT_EQ(calculator.Caption(), "Quorvix");
+}
+
+// Leaving base 10, a number past the 32-bit word is refused with its own
+// message.
+TEST(ArithmeticWindowTest, SwitchOutOfRangeShowsTheMessage) {
+  Calculator calculator;
+  calculator.Click(
+      {数字6, 数字5, 数字5, 数字3, 数字6, 乘号, 数字6, 数字5, 数字5, 数字3, 数字6, 等号});
+  calculator.Click(十六进制);
+  EXPECT_EQ(calculator.Caption(), QString::fromUtf8("超出范围"));
+  EXPECT_EQ(calculator.TextOf(编辑框1), "4294967296");
+  EXPECT_EQ(calculator.TextOf(编辑框3), "10");
 }
 
 }  // namespace

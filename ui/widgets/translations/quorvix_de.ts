@@ -182,6 +182,22 @@
         <source>存在小数点</source>
         <translation>Zahl mit Dezimalpunkt nicht umrechenbar</translation>
     </message>
+    <message>
+        <source>超出范围</source>
+        <translation>Außerhalb des 32-Bit-Bereichs</translation>
+    </message>
+    <message>
+        <source>不是整数</source>
+        <translation>Keine ganze Zahl, nicht umrechenbar</translation>
+    </message>
+    <message>
+        <source>不是本进制的数</source>
+        <translation>Einfügen nicht möglich: keine Zahl dieser Basis</translation>
+    </message>
+    <message>
+        <source>粘贴内容过长</source>
+        <translation>Einfügen nicht möglich: Text zu lang</translation>
+    </message>
 </context>
 <context>
     <name>ControlHelp</name>

@@ -182,6 +182,22 @@
         <source>存在小数点</source>
         <translation>Cannot convert: number has a decimal point</translation>
     </message>
+    <message>
+        <source>超出范围</source>
+        <translation>Out of range: more than 32 bits</translation>
+    </message>
+    <message>
+        <source>不是整数</source>
+        <translation>Cannot convert: not a whole number</translation>
+    </message>
+    <message>
+        <source>不是本进制的数</source>
+        <translation>Cannot paste: not a number in this base</translation>
+    </message>
+    <message>
+        <source>粘贴内容过长</source>
+        <translation>Cannot paste: text too long</translation>
+    </message>
 </context>
 <context>
     <name>ControlHelp</name>

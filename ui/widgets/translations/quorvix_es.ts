@@ -182,6 +182,22 @@
         <source>存在小数点</source>
         <translation>No se puede convertir: hay punto decimal</translation>
     </message>
+    <message>
+        <source>超出范围</source>
+        <translation>Fuera de rango: más de 32 bits</translation>
+    </message>
+    <message>
+        <source>不是整数</source>
+        <translation>No se puede convertir: no es un número entero</translation>
+    </message>
+    <message>
+        <source>不是本进制的数</source>
+        <translation>No se puede pegar: no es un número de esta base</translation>
+    </message>
+    <message>
+        <source>粘贴内容过长</source>
+        <translation>No se puede pegar: texto demasiado largo</translation>
+    </message>
 </context>
 <context>
     <name>ControlHelp</name>

@@ -182,6 +182,22 @@
         <source>存在小数点</source>
         <translation>Conversion impossible : nombre à virgule</translation>
     </message>
+    <message>
+        <source>超出范围</source>
+        <translation>Hors limites : plus de 32 bits</translation>
+    </message>
+    <message>
+        <source>不是整数</source>
+        <translation>Conversion impossible : nombre non entier</translation>
+    </message>
+    <message>
+        <source>不是本进制的数</source>
+        <translation>Collage impossible : pas un nombre de cette base</translation>
+    </message>
+    <message>
+        <source>粘贴内容过长</source>
+        <translation>Collage impossible : texte trop long</translation>
+    </message>
 </context>
 <context>
     <name>ControlHelp</name>

@@ -182,6 +182,22 @@
         <source>存在小数点</source>
         <translation>小数点を含む数は変換できません</translation>
     </message>
+    <message>
+        <source>超出范围</source>
+        <translation>32ビットの範囲を超えています</translation>
+    </message>
+    <message>
+        <source>不是整数</source>
+        <translation>整数ではないため変換できません</translation>
+    </message>
+    <message>
+        <source>不是本进制的数</source>
+        <translation>この基数の数ではないため貼り付けできません</translation>
+    </message>
+    <message>
+        <source>粘贴内容过长</source>
+        <translation>長すぎるため貼り付けできません</translation>
+    </message>
 </context>
 <context>
     <name>ControlHelp</name>

@@ -182,6 +182,22 @@
         <source>存在小数点</source>
         <translation>Não é possível converter: há ponto decimal</translation>
     </message>
+    <message>
+        <source>超出范围</source>
+        <translation>Fora do intervalo: mais de 32 bits</translation>
+    </message>
+    <message>
+        <source>不是整数</source>
+        <translation>Não é possível converter: não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>不是本进制的数</source>
+        <translation>Não é possível colar: não é um número nesta base</translation>
+    </message>
+    <message>
+        <source>粘贴内容过长</source>
+        <translation>Não é possível colar: texto longo demais</translation>
+    </message>
 </context>
 <context>
     <name>ControlHelp</name>

@@ -182,6 +182,22 @@
         <source>存在小数点</source>
         <translation>Число с десятичной точкой не переводится</translation>
     </message>
+    <message>
+        <source>超出范围</source>
+        <translation>Вне диапазона: больше 32 бит</translation>
+    </message>
+    <message>
+        <source>不是整数</source>
+        <translation>Не целое число, не переводится</translation>
+    </message>
+    <message>
+        <source>不是本进制的数</source>
+        <translation>Не вставлено: не число в этой системе</translation>
+    </message>
+    <message>
+        <source>粘贴内容过长</source>
+        <translation>Не вставлено: слишком длинный текст</translation>
+    </message>
 </context>
 <context>
     <name>ControlHelp</name>
