@@ -24,6 +24,7 @@ import time
 import unittest
 
 import pyatspi
+from gi.repository import Gio, GLib
 
 import xlib
 
@@ -150,6 +151,32 @@ def keycode_of(keysym_name):
     if keycode is None:
         raise HarnessError(f"no keycode carries the keysym {keysym_name}")
     return keycode
+
+
+def accessibility_bus():
+    """A connection of the test's own to the accessibility bus, for calls that
+    pyatspi does not make (on interfaces an object does not offer)."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1,
+                                None).unpack()[0]
+    return Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+
+def call_over_bus(bus, accessible, interface, method, signature=None, arguments=None):
+    """Calls method of the AT-SPI interface (\"EditableText\", \"Action\", ...)
+    on accessible's object directly, whether the object offers the interface
+    or not, as any client of the bus can; gives the reply's values, or the
+    error's text."""
+    try:
+        reply = bus.call_sync(accessible.app.bus_name, accessible.path, f"org.a11y.atspi.{interface}",
+                              method, GLib.Variant(signature, arguments) if signature else None,
+                              None, Gio.DBusCallFlags.NONE, int(DEFAULT_TIMEOUT * 1000), None)
+    except GLib.Error as error:
+        return f"error: {error.message}"
+    return reply.unpack()
 
 
 class Calculator:
