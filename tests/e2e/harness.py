@@ -42,6 +42,21 @@ class HarnessError(AssertionError):
     """A wait ran out or the program did something the harness cannot use."""
 
 
+def give_signals_their_default_actions():
+    """Lets SIGINT and SIGTERM reach the programs the tests start: a signal
+    ignored here would be ignored in them too (exec keeps an ignored signal
+    ignored, and the program keeps it so), and a runner started as a shell's
+    background job has SIGINT ignored. Called on import and before each
+    start."""
+    defaults = {signal.SIGINT: signal.default_int_handler, signal.SIGTERM: signal.SIG_DFL}
+    for number, action in defaults.items():
+        if signal.getsignal(number) == signal.SIG_IGN:
+            signal.signal(number, action)
+
+
+give_signals_their_default_actions()
+
+
 def binary_path():
     """The calculator under test: $QUORVIX_BINARY (set by the test registration)."""
     path = os.environ.get("QUORVIX_BINARY")
@@ -209,6 +224,7 @@ class Calculator:
             environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         in_c_locale(environment)
         environment.update(self.environment)
+        give_signals_their_default_actions()
         with xlib.Display() as display:
             display.watch_maps()
             self.started_at = time.monotonic()

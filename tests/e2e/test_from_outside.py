@@ -164,6 +164,14 @@ class EndedFromOutsideTest(unittest.TestCase):
                 calculator.process.send_signal(number)
                 self.assertEqual(calculator.wait_exit(), 0)
 
+    def test_sigint_reaches_the_program_whatever_the_runner_ignores(self):
+        # As for a runner started as a shell's background job.
+        previous = signal.signal(signal.SIGINT, signal.SIG_IGN)
+        self.addCleanup(signal.signal, signal.SIGINT, previous)
+        calculator = self.start()
+        calculator.process.send_signal(signal.SIGINT)
+        self.assertEqual(calculator.wait_exit(), 0)
+
     def test_a_signal_during_backspaces_wait_closes_after_it(self):
         calculator = self.start()
         x, y = calculator.geometry()["x"], calculator.geometry()["y"]
