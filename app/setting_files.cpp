@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -31,43 +32,26 @@ FileLook::Kind KindOf(mode_t mode) {
   return Kind::kOther;
 }
 
+// Each kind as a line names it, in the order of FileLook::Kind.
+constexpr std::array kKindNames = {"nothing",      "a regular file",     "a directory",
+                                   "a named pipe", "a character device", "a block device",
+                                   "a socket",     "no regular file"};
+static_assert(kKindNames.size() == static_cast<std::size_t>(FileLook::Kind::kOther) + 1);
+
 // What the path is, when it is not a file that will do, as "a named pipe, not
 // a font configuration file" (what names the file); empty when it will do.
 std::string Fault(const FileLook& look, const std::string& what) {
-  using Kind = FileLook::Kind;
-  const char* kind = "no regular file";
-  switch (look.kind) {
-    case Kind::kRegular:
-      if (look.open_error != 0) {
-        return std::string("a file that cannot be read (") + std::strerror(look.open_error) + ")";
-      }
-      if (look.bytes > kMostSettingFileBytes) {
-        return "a file of " + std::to_string(look.bytes) + " bytes, too large for " + what +
-               " (at most " + std::to_string(kMostSettingFileBytes / (1024 * 1024)) + " MiB)";
-      }
-      return {};
-    case Kind::kNone:
-      kind = "nothing";
-      break;
-    case Kind::kDirectory:
-      kind = "a directory";
-      break;
-    case Kind::kNamedPipe:
-      kind = "a named pipe";
-      break;
-    case Kind::kCharacterDevice:
-      kind = "a character device";
-      break;
-    case Kind::kBlockDevice:
-      kind = "a block device";
-      break;
-    case Kind::kSocket:
-      kind = "a socket";
-      break;
-    case Kind::kOther:
-      break;
+  if (look.kind != FileLook::Kind::kRegular) {
+    return std::string(kKindNames[static_cast<std::size_t>(look.kind)]) + ", not " + what;
   }
-  return std::string(kind) + ", not " + what;
+  if (look.open_error != 0) {
+    return std::string("a file that cannot be read (") + std::strerror(look.open_error) + ")";
+  }
+  if (look.bytes > kMostSettingFileBytes) {
+    return "a file of " + std::to_string(look.bytes) + " bytes, too large for " + what +
+           " (at most " + std::to_string(kMostSettingFileBytes / (1024 * 1024)) + " MiB)";
+  }
+  return {};
 }
 
 // fontconfig's joining of a directory and a name: one slash between them.

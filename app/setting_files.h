@@ -23,7 +23,8 @@ namespace quorvix::app {
 inline constexpr std::uint64_t kMostSettingFileBytes = 16 * 1024 * 1024;
 
 // What a path names, for reading it (stat follows links; only a regular file
-// is opened, without blocking, to see that it can be read).
+// is opened, without blocking, to see that it can be read). The kinds' order
+// is that of their names in the lines (setting_files.cpp).
 struct FileLook {
   enum class Kind {
     kNone,

@@ -138,10 +138,10 @@ std::unique_ptr<ui::MainWindow> BuildAndClose() {
   return window;
 }
 
-[[noreturn]] void RunProgram() {
+[[noreturn]] void RunProgram(app::WindowBuilder build = &BuildAndClose) {
   static char name[] = "quorvix";
   static char* argv[] = {name, nullptr};
-  const int code = app::RunApplication(1, argv, &BuildAndClose);
+  const int code = app::RunApplication(1, argv, build);
   std::fprintf(stderr, "seen: %s\n", g_seen.c_str());
   std::fflush(stderr);
   std::exit(code);
@@ -206,12 +206,6 @@ std::unique_ptr<ui::MainWindow> BuildAndSignalTwiceDuringAPause() {
   return window;
 }
 
-[[noreturn]] void RunSignalledProgram() {
-  static char name[] = "quorvix";
-  static char* argv[] = {name, nullptr};
-  std::exit(app::RunApplication(1, argv, &BuildAndSignalTwiceDuringAPause));
-}
-
 TEST(ClosingDeathTest, ASecondSignalDuringABlockingPauseEndsTheProgramAtOnceByIt) {
   struct Signals {
     int first;
@@ -224,7 +218,8 @@ TEST(ClosingDeathTest, ASecondSignalDuringABlockingPauseEndsTheProgramAtOnceByIt
     g_second_signal = s.second;
     // Had the second signal waited for the event loop, the pause would end
     // and the close give exit code 0.
-    EXPECT_EXIT(RunSignalledProgram(), ::testing::KilledBySignal(s.second), "");
+    EXPECT_EXIT(RunProgram(&BuildAndSignalTwiceDuringAPause), ::testing::KilledBySignal(s.second),
+                "");
   }
 }
 

@@ -20,15 +20,10 @@ namespace quorvix::ui {
 namespace {
 
 using core::Control;
+using testing::AccessibleOf;
 using testing::Find;
 using testing::NameOf;
 using testing::Utf8;
-
-QAccessibleInterface& AccessibleOf(QWidget* widget) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-  EXPECT_NE(accessible, nullptr);
-  return *accessible;
-}
 
 TEST(StoreAccessibilityTest, TheStoresAreReadOnlyInvisibleObjectsWithNothingToActOn) {
   MainWindow window;
