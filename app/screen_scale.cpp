@@ -138,16 +138,25 @@ std::optional<int> XftDpi() {
   return dpi;
 }
 
+bool Fits(const ScreenAtScale& screen) {
+  return screen.width >= ui::kOuterWidth && screen.height >= ui::kOuterHeight;
+}
+
+bool WillDo(const ScreenAtScale& screen) {
+  return screen.ratio <= kGreatestScaleFactor + kTolerance &&
+         screen.ratio >= kLeastScaleFactor - kTolerance && Fits(screen);
+}
+
 }  // namespace
 
 std::optional<QString> ScaleFailureLine(const ScaleSettings& settings,
                                         const ScreenAtScale& screen) {
+  if (WillDo(screen)) return std::nullopt;
   const double ratio = screen.ratio;
   // The greatest ratio at which the window fits: a screen's size in
   // device-independent pixels is rounded, so it may be half a pixel less.
   const double fitting = ratio * std::min((screen.width - 0.5) / ui::kOuterWidth,
                                           (screen.height - 0.5) / ui::kOuterHeight);
-  const bool fits = screen.width >= ui::kOuterWidth && screen.height >= ui::kOuterHeight;
   // What is wrong, with %1 for the window's size in pixels.
   QString fault;
   double limit = 0;
@@ -157,11 +166,9 @@ std::optional<QString> ScaleFailureLine(const ScaleSettings& settings,
   } else if (ratio < kLeastScaleFactor - kTolerance) {
     fault = QStringLiteral("below 0.25, the least scale (the window would be %1)");
     limit = kLeastScaleFactor;
-  } else if (!fits) {
+  } else {
     fault = QStringLiteral("at which the window (%1) is larger than the screen");
     limit = std::max(kLeastScaleFactor, fitting);
-  } else {
-    return std::nullopt;
   }
   const QString window = QStringLiteral("%1 x %2 pixels")
                              .arg(std::lround(ui::kOuterWidth * ratio))
@@ -208,9 +215,11 @@ std::optional<QString> WindowScaleFailureLine() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return std::nullopt;
   const QSize size = screen->geometry().size();
-  return ScaleFailureLine(
-      CurrentScaleSettings(),
-      {.ratio = screen->devicePixelRatio(), .width = size.width(), .height = size.height()});
+  const ScreenAtScale at{
+      .ratio = screen->devicePixelRatio(), .width = size.width(), .height = size.height()};
+  // The settings, the X resources among them, are asked only for a line.
+  if (WillDo(at)) return std::nullopt;
+  return ScaleFailureLine(CurrentScaleSettings(), at);
 }
 
 }  // namespace quorvix::app

@@ -133,8 +133,11 @@ class LargeScaleTest(unittest.TestCase):
 
 
 class StuckCloseTest(unittest.TestCase):
-    """A program that cannot finish its close: the X server is held by
-    another client, so the connection's teardown waits on it."""
+    """A program that cannot carry out its close: the X server is held by
+    another client, and the program is stuck in an event that waits on it.
+    (Stuck only on its way out, once the event loop has ended, it ends with
+    0 within the way out's 900 ms, as test_from_outside.py shows with a
+    clipboard manager that never answers.)"""
 
     @contextlib.contextmanager
     def held_server(self, stuck_in_a_copy=False):
@@ -162,7 +165,8 @@ class StuckCloseTest(unittest.TestCase):
 
     def test_a_stuck_close_ends_within_the_grace_by_the_signal(self):
         for number in (signal.SIGTERM, signal.SIGINT):
-            with self.subTest(signal=number.name), self.held_server() as calculator:
+            with self.subTest(signal=number.name), \
+                    self.held_server(stuck_in_a_copy=True) as calculator:
                 asked = time.monotonic()
                 calculator.process.send_signal(number)
                 code = calculator.wait_exit(CLOSE_GRACE + GRACE_MARGIN)
