@@ -5,6 +5,7 @@
 #include "app/outside_close.h"
 
 #include <fcntl.h>
+#include <sys/time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -107,6 +108,22 @@ void CloseOnSignals::TakeSignals() {
   while (read(pipe_[0], bytes.data(), bytes.size()) > 0) {
   }
   if (window_ != nullptr) window_->close();
+}
+
+WayOutDeadline::~WayOutDeadline() {
+  const itimerval off = {};
+  setitimer(ITIMER_REAL, &off, nullptr);
+}
+
+void WayOutDeadline::Arm() {
+  // The close has come through: a deadline now ends the program as the close
+  // would have, with 0, whatever asked for it.
+  g_close_cause = 0;
+  SetAction(SIGALRM, &EndStuckClose);
+  itimerval deadline = {};
+  deadline.it_value.tv_sec = kWayOutMilliseconds / 1000;
+  deadline.it_value.tv_usec = (kWayOutMilliseconds % 1000) * 1000;
+  setitimer(ITIMER_REAL, &deadline, nullptr);
 }
 
 CloseWhenDestroyed::CloseWhenDestroyed(QWidget& window) : window_(&window) {

@@ -21,6 +21,8 @@ namespace quorvix::app {
 
 // How long a close may take before the program is ended without it.
 inline constexpr unsigned kCloseGraceSeconds = 5;
+// How long the way out may take once the event loop has ended.
+inline constexpr int kWayOutMilliseconds = 900;
 
 // While it lives, SIGTERM and SIGINT close window (a signal that the program
 // was started with ignored stays ignored). The handler only writes to a pipe
@@ -46,6 +48,22 @@ class CloseOnSignals final : public QObject {
   QPointer<QWidget> window_;
   int pipe_[2] = {-1, -1};
   std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+// Once Arm() is called (when the event loop has ended), the program ends with
+// exit code 0 within kWayOutMilliseconds, should what Qt still does on the way
+// out take longer: its handover of the clipboard to a clipboard manager waits
+// 5 s for one that does not answer, though the window is gone. Any earlier
+// close deadline is replaced; going, it disarms the deadline. One at a time
+// per process.
+class WayOutDeadline final {
+ public:
+  WayOutDeadline() = default;
+  ~WayOutDeadline();
+  WayOutDeadline(const WayOutDeadline&) = delete;
+  WayOutDeadline& operator=(const WayOutDeadline&) = delete;
+
+  void Arm();
 };
 
 // While it lives, the destruction of window's X window by another client

@@ -15,6 +15,7 @@
 #include "app/font_configuration.h"
 #include "app/heap.h"
 #include "app/outside_close.h"
+#include "app/screen_scale.h"
 #include "app/session_bus.h"
 #include "app/standard_descriptors.h"
 #include "app/start_up_checks.h"
@@ -67,10 +68,14 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   static char* qt_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallback_name, nullptr};
   static int qt_argc = 1;
   KeepSessionBusFromAutolaunching();
+  // Disarmed once the application object, and Qt with it, has gone.
+  WayOutDeadline way_out;
   auto failure_report = std::make_optional<WindowSystemFailureReport>();
   FontConfigurationReader font_configuration;  // meanwhile the display is opened
   Application application(qt_argc, qt_argv);
   failure_report->RequireScreen();
+  // The scale is Qt's once it is up, and the window is drawn at it.
+  if (const std::optional<QString> line = WindowScaleFailureLine()) failure_report->End(*line);
   font_configuration.Wait();
   failure_report.reset();
   const ThreadFailureReport thread_failure_report;
@@ -100,6 +105,7 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   window->Run();
   TrimHeapAfterFirstPaint(*window);
   QApplication::exec();
+  way_out.Arm();
 
   window->SetKeyState(nullptr);
   text::InstallReporter(nullptr);

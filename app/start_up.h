@@ -23,10 +23,12 @@ std::unique_ptr<ui::MainWindow> BuildMainWindow();
 // line only the program name reaches Qt, so no argument has any effect. A
 // window that cannot be built is a fatal report ("载入启动窗口失败"), which ends
 // the program with -1; a limit, scale factor or display that will not do
-// (app/start_up_checks.h), and a window system that cannot be reached or has
-// no screen, are one line on standard error and -1. SIGTERM, SIGINT and the window destroyed by
-// another client close it as its close box does. With no session bus set, none is started. build is
-// a seam for tests; the program uses the default.
+// (app/start_up_checks.h), a window system that cannot be reached or has no
+// screen, and a scale at which the window will not do (app/screen_scale.h),
+// are one line on standard error and -1. SIGTERM, SIGINT and the window destroyed by
+// another client close it as its close box does; once the event loop has ended, the way out takes
+// at most kWayOutMilliseconds (app/outside_close.h). With no session bus set, none is started.
+// build is a seam for tests; the program uses the default.
 int RunApplication(int argc, char** argv, WindowBuilder build = &BuildMainWindow);
 
 }  // namespace quorvix::app

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/setting_files.h"
 #include "app/thread_stacks.h"
 
 namespace quorvix::app {
@@ -225,11 +226,21 @@ std::optional<std::string> StartUpFailureLine() {
           std::getenv("QT_SCALE_FACTOR"), std::getenv("QT_SCREEN_SCALE_FACTORS"))) {
     return line;
   }
+  // Read on a thread of its own while Qt connects (app/font_configuration.h).
+  if (std::optional<std::string> line = FontConfigurationFailureLine(
+          std::getenv("FONTCONFIG_FILE"), std::getenv("FONTCONFIG_PATH"), std::getenv("HOME"))) {
+    return line;
+  }
   const std::string display = Variable("DISPLAY");
   if (display.empty() ||
       !UsesXDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
                     std::getenv("XDG_SESSION_TYPE"))) {
     return std::nullopt;
+  }
+  // Read by the X library as it connects, here first.
+  if (std::optional<std::string> line =
+          XAuthorityFailureLine(std::getenv("XAUTHORITY"), std::getenv("HOME"))) {
+    return line;
   }
   return XServerFailureLine(display, AskXServer(display.c_str()));
 }

@@ -72,8 +72,10 @@ XServerAnswer AskXServer(const char* display);
 std::optional<std::string> XServerFailureLine(const std::string& display,
                                               const XServerAnswer& answer);
 
-// All the checks on this process's limits and environment, in that order; the
-// first failure's line, without the program's name.
+// All the checks on this process's limits and environment, in that order
+// (limits, scale factors, the font configuration, and when Qt will open an X
+// display the X authority file and the server); the first failure's line,
+// without the program's name.
 std::optional<std::string> StartUpFailureLine();
 
 }  // namespace quorvix::app

@@ -78,6 +78,8 @@ void WindowSystemFailureReport::RequireScreen() const {
   EndWith(NoScreenLine(HeldTexts(), QGuiApplication::platformName()));
 }
 
+void WindowSystemFailureReport::End(const QString& line) const { EndWith(line); }
+
 QString NoScreenLine(const std::vector<QString>& messages, const QString& platform) {
   // The plugin's own complaint about its device comes before its summary
   // ("Failed to initialize screen"); other messages may come before both.

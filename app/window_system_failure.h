@@ -27,6 +27,10 @@ class WindowSystemFailureReport {
   // window on (a framebuffer or EGL device it could not open) would abort at
   // the first window; instead one line says why, and the program ends with -1.
   void RequireScreen() const;
+
+  // Ends the program with line on standard error and exit code -1, as for a
+  // window system that cannot be reached; Qt's messages meanwhile are dropped.
+  [[noreturn]] void End(const QString& line) const;
 };
 
 // The line for a failure, from Qt's messages so far and its fatal one, and

@@ -5,8 +5,11 @@
 // Closing the window while backspace waits with events (by the close box,
 // Escape, SIGTERM or SIGINT): the close is taken at once and stops all delivery, backspace still
 // finishes after its wait, and only then does the quit request end the program, with exit code 0.
-// Each case runs the whole program in a child process through the window-builder seam of start-up.
+// A second signal while a procedure pauses without events ends the program at once, by that
+// signal. Each case runs the whole program in a child process through the window-builder seam of
+// start-up.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,10 +18,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <thread>
 
 #include "app/start_up.h"
 #include "core/key_catalogue.h"
@@ -132,10 +138,10 @@ std::unique_ptr<ui::MainWindow> BuildAndClose() {
   return window;
 }
 
-[[noreturn]] void RunProgram() {
+[[noreturn]] void RunProgram(app::WindowBuilder build = &BuildAndClose) {
   static char name[] = "quorvix";
   static char* argv[] = {name, nullptr};
-  const int code = app::RunApplication(1, argv, &BuildAndClose);
+  const int code = app::RunApplication(1, argv, build);
   std::fprintf(stderr, "seen: %s\n", g_seen.c_str());
   std::fflush(stderr);
   std::exit(code);
@@ -174,6 +180,46 @@ TEST(ClosingDeathTest, DuringBackspacesWaitEndsWithZeroOnceTheWaitIsOver) {
     SCOPED_TRACE(c.name);
     g_case = &c;
     EXPECT_EXIT(RunProgram(), ::testing::ExitedWithCode(0), "seen: close; display 1; quit; \n");
+  }
+}
+
+// The two signals sent while the window pauses without events.
+int g_first_signal = 0;
+int g_second_signal = 0;
+
+// A pause of 2 s without events, as a digit's but longer, during which
+// another thread sends the two signals 20 ms apart.
+std::unique_ptr<ui::MainWindow> BuildAndSignalTwiceDuringAPause() {
+  std::unique_ptr<ui::MainWindow> window = app::BuildMainWindow();
+  g_window = window.get();
+  QTimer::singleShot(0, g_window, [] {
+    if (!QTest::qWaitForWindowActive(g_window)) std::_Exit(4);
+    std::thread([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      kill(getpid(), g_first_signal);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      kill(getpid(), g_second_signal);
+    }).detach();
+    g_window->Form().Delay(2000);
+    std::fprintf(stderr, "the pause ended\n");
+  });
+  return window;
+}
+
+TEST(ClosingDeathTest, ASecondSignalDuringABlockingPauseEndsTheProgramAtOnceByIt) {
+  struct Signals {
+    int first;
+    int second;
+  };
+  for (const Signals& s : {Signals{SIGTERM, SIGTERM}, Signals{SIGTERM, SIGINT},
+                           Signals{SIGINT, SIGINT}, Signals{SIGINT, SIGTERM}}) {
+    SCOPED_TRACE(std::string(strsignal(s.first)) + ", then " + strsignal(s.second));
+    g_first_signal = s.first;
+    g_second_signal = s.second;
+    // Had the second signal waited for the event loop, the pause would end
+    // and the close give exit code 0.
+    EXPECT_EXIT(RunProgram(&BuildAndSignalTwiceDuringAPause), ::testing::KilledBySignal(s.second),
+                "");
   }
 }
 

@@ -24,6 +24,7 @@ import time
 import unittest
 
 import pyatspi
+from gi.repository import Gio, GLib
 
 import xlib
 
@@ -39,6 +40,21 @@ POLL_INTERVAL = 0.01
 
 class HarnessError(AssertionError):
     """A wait ran out or the program did something the harness cannot use."""
+
+
+def give_signals_their_default_actions():
+    """Lets SIGINT and SIGTERM reach the programs the tests start: a signal
+    ignored here would be ignored in them too (exec keeps an ignored signal
+    ignored, and the program keeps it so), and a runner started as a shell's
+    background job has SIGINT ignored. Called on import and before each
+    start."""
+    defaults = {signal.SIGINT: signal.default_int_handler, signal.SIGTERM: signal.SIG_DFL}
+    for number, action in defaults.items():
+        if signal.getsignal(number) == signal.SIG_IGN:
+            signal.signal(number, action)
+
+
+give_signals_their_default_actions()
 
 
 def binary_path():
@@ -152,6 +168,32 @@ def keycode_of(keysym_name):
     return keycode
 
 
+def accessibility_bus():
+    """A connection of the test's own to the accessibility bus, for calls that
+    pyatspi does not make (on interfaces an object does not offer)."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1,
+                                None).unpack()[0]
+    return Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+
+def call_over_bus(bus, accessible, interface, method, signature=None, arguments=None):
+    """Calls method of the AT-SPI interface (\"EditableText\", \"Action\", ...)
+    on accessible's object directly, whether the object offers the interface
+    or not, as any client of the bus can; gives the reply's values, or the
+    error's text."""
+    try:
+        reply = bus.call_sync(accessible.app.bus_name, accessible.path, f"org.a11y.atspi.{interface}",
+                              method, GLib.Variant(signature, arguments) if signature else None,
+                              None, Gio.DBusCallFlags.NONE, int(DEFAULT_TIMEOUT * 1000), None)
+    except GLib.Error as error:
+        return f"error: {error.message}"
+    return reply.unpack()
+
+
 class Calculator:
     """One run of the calculator: start(), then look and act, then close."""
 
@@ -182,6 +224,7 @@ class Calculator:
             environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         in_c_locale(environment)
         environment.update(self.environment)
+        give_signals_their_default_actions()
         with xlib.Display() as display:
             display.watch_maps()
             self.started_at = time.monotonic()

@@ -4,10 +4,12 @@
 
 """The window as assistive technology sees it: every control on the
 accessibility bus under its name with a role that fits, the keys that the
-current base disables reported as not sensitive, and a keyboard focus that Tab
+current base disables reported as not sensitive, a keyboard focus that Tab
 and Shift+Tab move through the shown, enabled controls and that the window
-draws where it is."""
+draws where it is, and the out-of-sight stores closed to every client of the
+bus."""
 
+import subprocess
 import time
 import unittest
 
@@ -19,10 +21,11 @@ from harness import Calculator, CalculatorTestCase
 from test_desktop_hidpi import settled_capture
 
 EDIT_BOXES = ("编辑框1", "编辑框2", "编辑框3", "编辑框4")
-READ_ONLY_BOXES = ("编辑框1", "编辑框2", "编辑框4")
-# Shown and focusable on both pages. The stores 编辑框3 and 组合框1 lie out of
-# sight and take no focus.
-COMMON_TAB_STOPS = READ_ONLY_BOXES
+SHOWN_BOXES = ("编辑框1", "编辑框2", "编辑框4")
+# Out of sight: read-only, invisible objects on the bus that take no focus.
+STORES = ("编辑框3", "组合框1")
+# Shown and focusable on both pages.
+COMMON_TAB_STOPS = SHOWN_BOXES
 
 ROLES = {
     **{name: "push button" for name in PAGE_0 + PAGE_1},
@@ -45,6 +48,19 @@ REFUSED = {
     "zh_CN.UTF-8": "存在小数点",
     "C": "存在小数点",
 }
+# The environments the languages are tried in, and the language each gives.
+# As gettext does, the first of LC_ALL, LC_MESSAGES and LANG decides, and in
+# the C and POSIX locales LANGUAGE counts for nothing.
+LANGUAGE_SETTINGS = (
+    ({"LANG": "en_US.UTF-8"}, "en_US.UTF-8"),
+    ({"LANG": "de_DE.UTF-8"}, "de_DE.UTF-8"),
+    ({"LANG": "zh_CN.UTF-8"}, "zh_CN.UTF-8"),
+    ({"LANG": "C"}, "C"),
+    ({"LANG": "C", "LANGUAGE": "de"}, "C"),
+    ({"LANG": "de_DE.UTF-8", "LC_ALL": "POSIX", "LANGUAGE": "de"}, "C"),
+    ({"LANG": "de_DE.UTF-8", "LC_MESSAGES": "C", "LANGUAGE": "de"}, "C"),
+    ({"LANG": "en_US.UTF-8", "LANGUAGE": "de"}, "de_DE.UTF-8"),
+)
 CONTROL_NAMES = set(ROLES) | set(CONTAINERS)
 
 
@@ -70,15 +86,16 @@ class LanguagesTest(unittest.TestCase):
     names it (in Chinese and C by its control name), the read-only boxes as
     read-only text, and the refusal caption in that language."""
 
-    def start(self, lang):
-        calculator = Calculator(environment={"LANG": lang})
+    def start(self, environment):
+        calculator = Calculator(environment=environment)
         self.addCleanup(calculator.kill)
         return calculator.start()
 
     def test_names_roles_and_the_refusal_caption_in_each_language(self):
-        for lang, refused in REFUSED.items():
-            with self.subTest(lang=lang):
-                calculator = self.start(lang)
+        for environment, lang in LANGUAGE_SETTINGS:
+            refused = REFUSED[lang]
+            with self.subTest(environment=environment):
+                calculator = self.start(environment)
                 expected = sorted(name_in(lang, control) for control in CONTROL_NAMES)
                 seen = walk(calculator)
                 names = sorted(name for name, _, _, _ in seen if name != "Quorvix")
@@ -93,10 +110,9 @@ class LanguagesTest(unittest.TestCase):
                 for box in EDIT_BOXES:
                     accessible = calculator.control(name_in(lang, box))
                     states = states_of(accessible)
-                    read_only = box in READ_ONLY_BOXES
-                    self.assertEqual("read only" in states, read_only, f"{box}: {sorted(states)}")
-                    self.assertEqual("editable" in states, not read_only, f"{box}: {sorted(states)}")
-                    self.assertEqual("EditableText" in accessible.get_interfaces(), not read_only, box)
+                    self.assertIn("read only", states, box)
+                    self.assertNotIn("editable", states, box)
+                    self.assertNotIn("EditableText", accessible.get_interfaces(), box)
                 calculator.click(name_in(lang, "小数点"))
                 calculator.wait_for_text(name_in(lang, "编辑框1"), "0.")
                 calculator.click(name_in(lang, "按钮20"))
@@ -144,8 +160,7 @@ class AccessibilityTest(CalculatorTestCase):
                 self.assertIn(self.calculator.control(name).getRoleName(), roles)
         for name in EDIT_BOXES:
             with self.subTest(box=name):
-                states = states_of(self.calculator.control(name))
-                self.assertEqual("read only" in states, name in READ_ONLY_BOXES, states)
+                self.assertIn("read only", states_of(self.calculator.control(name)))
 
     def test_the_combo_box_keeps_its_name_whatever_it_selects(self):
         combo = self.calculator.control("组合框1")
@@ -227,6 +242,84 @@ class AccessibilityTest(CalculatorTestCase):
         self.calculator.focus()
         enabled = [name for name in PAGE_1 if name not in DISABLED_IN["10"]]
         self.tab_cycle(enabled)
+
+
+# What a client of the bus may try on a store, whether the store offers the
+# interface or not: (store, interface, method, signature, arguments). Qt's
+# bridge writes an object without editable text through its value, which a
+# store does not take.
+ATTEMPTS_ON_STORES = (
+    ("编辑框3", "EditableText", "SetTextContents", "(s)", ("2",)),
+    ("编辑框3", "EditableText", "SetTextContents", "(s)", ("x",)),
+    ("编辑框3", "EditableText", "SetTextContents", "(s)", ("16",)),
+    ("编辑框3", "EditableText", "InsertText", "(isi)", (0, "1", 1)),
+    ("编辑框3", "EditableText", "DeleteText", "(ii)", (0, 2)),
+    ("编辑框3", "EditableText", "CutText", "(ii)", (0, 1)),
+    ("编辑框3", "EditableText", "PasteText", "(i)", (0,)),
+    ("编辑框3", "Text", "SetSelection", "(iii)", (0, 0, 2)),
+    ("编辑框3", "Text", "AddSelection", "(ii)", (0, 1)),
+    ("编辑框3", "Text", "SetCaretOffset", "(i)", (1,)),
+    ("编辑框3", "Action", "DoAction", "(i)", (0,)),
+    ("编辑框3", "Component", "GrabFocus", None, None),
+    ("编辑框3", "Component", "SetExtents", "(iiiiu)", (0, 0, 100, 30, 0)),
+    ("组合框1", "EditableText", "SetTextContents", "(s)", ("/",)),
+    ("组合框1", "Action", "DoAction", "(i)", (0,)),
+    ("组合框1", "Selection", "SelectChild", "(i)", (3,)),
+    ("组合框1", "Component", "GrabFocus", None, None),
+)
+# Ten million digits in one write: once taken whole in a second, and the
+# program grew to 417 MB.
+HUGE_WRITE = 10_000_000
+MEMORY_LIMIT_KIB = 200 * 1024
+
+
+class ClosedStoresTest(CalculatorTestCase):
+    """The stores 编辑框3 and 组合框1 on the bus: read-only, invisible objects
+    that every write and action through the bus leaves as they are."""
+
+    def test_the_stores_are_read_only_and_invisible_with_nothing_to_act_on(self):
+        for name in STORES:
+            with self.subTest(store=name):
+                accessible = self.calculator.control(name)
+                states = states_of(accessible)
+                self.assertIn("read only", states)
+                for state in ("visible", "showing", "editable", "focusable"):
+                    self.assertNotIn(state, states)
+                interfaces = set(accessible.get_interfaces())
+                self.assertEqual(interfaces & {"EditableText", "Action", "Selection", "Value"}, set())
+                _, _, width, height = self.calculator.extents(name)
+                self.assertEqual((width, height), (0, 0), "a place on screen")
+        self.assertEqual(self.calculator.text("编辑框3"), "10", "the base reads as it is")
+
+    def test_no_write_or_action_through_the_bus_changes_a_store(self):
+        calculator = self.calculator
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=b"16", check=True,
+                       timeout=harness.DEFAULT_TIMEOUT)
+        calculator.click_keys("数字1", "数字2", "加号")
+        calculator.wait_for_text("编辑框4", "+")
+        bus = harness.accessibility_bus()
+        base = calculator.control("编辑框3")
+        for store, interface, method, signature, arguments in ATTEMPTS_ON_STORES:
+            with self.subTest(store=store, method=f"{interface}.{method}", arguments=arguments):
+                answer = harness.call_over_bus(bus, calculator.control(store), interface, method,
+                                               signature, arguments)
+                self.assertEqual(calculator.text("编辑框3"), "10", f"answered {answer}")
+                text = base.queryText()
+                self.assertEqual((text.caretOffset, text.getNSelections()), (0, 0))
+                for name in STORES:
+                    self.assertNotIn("focused", states_of(calculator.control(name)))
+        with self.subTest(write=f"{HUGE_WRITE} digits"):
+            harness.call_over_bus(bus, base, "EditableText", "SetTextContents", "(s)",
+                                  ("7" * HUGE_WRITE,))
+            self.assertEqual(calculator.text("编辑框3"), "10")
+            self.assertLess(calculator.peak_memory_kib(), MEMORY_LIMIT_KIB)
+        # The pending addition of 12 and base 10 are as they were.
+        calculator.click_keys("数字3", "数字0", "等号")
+        self.assertTexts({"编辑框1": "42", "编辑框2": "12", "编辑框4": "+"})
+        calculator.click("按钮20")
+        calculator.click("十六进制")
+        self.assertTexts({"编辑框1": "2A", "编辑框3": "16"})
+        self.assertEqual(calculator.close_by_escape(), 0)
 
 
 if __name__ == "__main__":

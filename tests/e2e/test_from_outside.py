@@ -4,8 +4,8 @@
 
 """The program driven from outside its process in ways a user rarely is: a
 storm of clicks on backspace, the window forced to another size, signals, the
-window destroyed by another client, and start-ups that cannot reach a window
-system or a session bus."""
+window destroyed by another client, a clipboard manager that never answers,
+and start-ups that cannot reach a window system or a session bus."""
 
 import os
 import signal
@@ -17,12 +17,17 @@ import unittest
 import pyatspi
 
 import harness
+import xlib
 from harness import CLIENT_HEIGHT, CLIENT_WIDTH, CalculatorTestCase
 
 # Far past the sixteen waits that may nest, so that most clicks are held back.
 STORM_CLICKS = 300
 # Each held click still runs its whole wait of 100 ms; waits that nest overlap.
 STORM_TIMEOUT = 60.0
+# The process ends this soon after its window closes, whatever is left to do;
+# the check leaves margin for a loaded machine.
+QUICK_END = 1.0
+QUICK_END_MARGIN = 0.5
 
 
 def picture(window, path):
@@ -159,6 +164,14 @@ class EndedFromOutsideTest(unittest.TestCase):
                 calculator.process.send_signal(number)
                 self.assertEqual(calculator.wait_exit(), 0)
 
+    def test_sigint_reaches_the_program_whatever_the_runner_ignores(self):
+        # As for a runner started as a shell's background job.
+        previous = signal.signal(signal.SIGINT, signal.SIG_IGN)
+        self.addCleanup(signal.signal, signal.SIGINT, previous)
+        calculator = self.start()
+        calculator.process.send_signal(signal.SIGINT)
+        self.assertEqual(calculator.wait_exit(), 0)
+
     def test_a_signal_during_backspaces_wait_closes_after_it(self):
         calculator = self.start()
         x, y = calculator.geometry()["x"], calculator.geometry()["y"]
@@ -171,6 +184,37 @@ class EndedFromOutsideTest(unittest.TestCase):
         calculator = self.start()
         harness.run_tool("xdotool", "windowclose", str(calculator.window))
         self.assertEqual(calculator.wait_exit(), 0)
+
+    def test_the_process_ends_soon_after_its_window_even_with_a_silent_clipboard_manager(self):
+        # After Ctrl+C the program owns the clipboard, and on the way out
+        # offers it to the clipboard manager; one that never answers kept the
+        # process 5 s after the window had gone.
+        def close_box(calculator):
+            with xlib.Display() as display:
+                display.request_close(calculator.window)
+
+        closes = (
+            ("Escape", lambda calculator: harness.press_key(harness.keycode_of("Escape"))),
+            ("the close box", close_box),
+            ("SIGTERM", lambda calculator: calculator.process.send_signal(signal.SIGTERM)),
+        )
+        with xlib.Display() as manager:
+            self.assertTrue(manager.own_selection("CLIPBOARD_MANAGER"))
+            for name, close in closes:
+                with self.subTest(close=name):
+                    calculator = self.start()
+                    calculator.focus()
+                    harness.press_with_control("c")
+                    harness.wait_until(lambda: subprocess.run(
+                        ["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+                        text=True, timeout=harness.DEFAULT_TIMEOUT).stdout == "0",
+                        "the display's 0 on the clipboard")
+                    asked = time.monotonic()
+                    close(calculator)
+                    self.assertEqual(calculator.wait_exit(), 0)
+                    took = time.monotonic() - asked
+                    print(f"\n{name}: ended {took:.2f} s after the close")
+                    self.assertLess(took, QUICK_END + QUICK_END_MARGIN)
 
 
 class StartUpFailureTest(unittest.TestCase):

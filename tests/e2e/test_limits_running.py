@@ -22,6 +22,7 @@ import pyatspi
 import harness
 import xlib
 from harness import keycode_of, press_key, wait_until
+from test_limits_start_up import LARGE_SCREEN, display_of_test, x_server
 
 # The stuck close ends this long after the first signal; the check leaves
 # margin for a loaded machine.
@@ -119,21 +120,27 @@ class RunningUnderLimitsTest(unittest.TestCase):
 class LargeScaleTest(unittest.TestCase):
 
     def test_at_the_greatest_scale_factor_sigterm_ends_the_program_in_time(self):
-        # 8 gives a window of 1952 x 2224 pixels; a larger factor is refused at
-        # start, 1000 made one of 32767 x 32767 that took gigabytes and every
-        # core, and ignored SIGTERM.
-        calculator = harness.Calculator(accessibility=False, environment={"QT_SCALE_FACTOR": "8"})
-        self.addCleanup(calculator.kill)
-        calculator.start()
-        asked = time.monotonic()
-        calculator.process.send_signal(signal.SIGTERM)
-        self.assertEqual(calculator.wait_exit(CLOSE_GRACE + GRACE_MARGIN), 0)
-        self.assertLess(time.monotonic() - asked, CLOSE_GRACE)
+        # 8 gives a window of 1952 x 2224 pixels, on a screen that holds it; a
+        # larger factor is refused at start, 1000 made one of 32767 x 32767
+        # that took gigabytes and every core, and ignored SIGTERM.
+        with x_server("-screen", "0", LARGE_SCREEN) as display, display_of_test(display):
+            calculator = harness.Calculator(accessibility=False,
+                                            environment={"DISPLAY": display,
+                                                         "QT_SCALE_FACTOR": "8"})
+            self.addCleanup(calculator.kill)
+            calculator.start()
+            asked = time.monotonic()
+            calculator.process.send_signal(signal.SIGTERM)
+            self.assertEqual(calculator.wait_exit(CLOSE_GRACE + GRACE_MARGIN), 0)
+            self.assertLess(time.monotonic() - asked, CLOSE_GRACE)
 
 
 class StuckCloseTest(unittest.TestCase):
-    """A program that cannot finish its close: the X server is held by
-    another client, so the connection's teardown waits on it."""
+    """A program that cannot carry out its close: the X server is held by
+    another client, and the program is stuck in an event that waits on it.
+    (Stuck only on its way out, once the event loop has ended, it ends with
+    0 within the way out's 900 ms, as test_from_outside.py shows with a
+    clipboard manager that never answers.)"""
 
     @contextlib.contextmanager
     def held_server(self, stuck_in_a_copy=False):
@@ -161,7 +168,8 @@ class StuckCloseTest(unittest.TestCase):
 
     def test_a_stuck_close_ends_within_the_grace_by_the_signal(self):
         for number in (signal.SIGTERM, signal.SIGINT):
-            with self.subTest(signal=number.name), self.held_server() as calculator:
+            with self.subTest(signal=number.name), \
+                    self.held_server(stuck_in_a_copy=True) as calculator:
                 asked = time.monotonic()
                 calculator.process.send_signal(number)
                 code = calculator.wait_exit(CLOSE_GRACE + GRACE_MARGIN)

@@ -29,6 +29,9 @@ CURRENT_TIME = 0
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 IS_VIEWABLE = 2
 XA_CARDINAL = 6
+XA_RESOURCE_MANAGER = 23
+XA_STRING = 31
+PROP_MODE_REPLACE = 0
 
 
 def _event_fields(*fields):
@@ -129,6 +132,16 @@ _x11.XQueryTree.argtypes = [
     ctypes.c_void_p, Window, ctypes.POINTER(Window), ctypes.POINTER(Window),
     ctypes.POINTER(ctypes.POINTER(Window)), ctypes.POINTER(ctypes.c_uint)]
 _x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(_XWindowAttributes)]
+_x11.XChangeProperty.argtypes = [ctypes.c_void_p, Window, Atom, Atom, ctypes.c_int, ctypes.c_int,
+                                 ctypes.c_char_p, ctypes.c_int]
+_x11.XDeleteProperty.argtypes = [ctypes.c_void_p, Window, Atom]
+_x11.XCreateSimpleWindow.restype = Window
+_x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_int,
+                                     ctypes.c_uint, ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong,
+                                     ctypes.c_ulong]
+_x11.XSetSelectionOwner.argtypes = [ctypes.c_void_p, Atom, Window, ctypes.c_ulong]
+_x11.XGetSelectionOwner.restype = Window
+_x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, Atom]
 
 # A window that vanishes between an event and a query must not end the
 # process (Xlib's default error handler exits).
@@ -207,6 +220,28 @@ class Display:
         event.xclient.data[1] = CURRENT_TIME
         _x11.XSendEvent(self._display, window, 0, 0, ctypes.byref(event))
         _x11.XSync(self._display, 0)
+
+    def set_resources(self, text):
+        """Replaces the X resources of the display (the RESOURCE_MANAGER
+        property of the root window, which xrdb writes) with text; None
+        removes them."""
+        if text is None:
+            _x11.XDeleteProperty(self._display, self.root, XA_RESOURCE_MANAGER)
+        else:
+            data = text.encode()
+            _x11.XChangeProperty(self._display, self.root, XA_RESOURCE_MANAGER, XA_STRING, 8,
+                                 PROP_MODE_REPLACE, data, len(data))
+        _x11.XSync(self._display, 0)
+
+    def own_selection(self, name):
+        """Makes a window of this connection the owner of the selection name
+        (\"CLIPBOARD_MANAGER\"), which answers nothing it is asked while the
+        connection lives: a clipboard manager that never answers."""
+        window = _x11.XCreateSimpleWindow(self._display, self.root, 0, 0, 1, 1, 0, 0, 0)
+        selection = _x11.XInternAtom(self._display, name.encode("ascii"), 0)
+        _x11.XSetSelectionOwner(self._display, selection, window, CURRENT_TIME)
+        _x11.XSync(self._display, 0)
+        return _x11.XGetSelectionOwner(self._display, selection) == window
 
     def grab_server(self):
         """Holds the server for this connection alone: no other client's

@@ -16,13 +16,15 @@
 #include <limits>
 
 #include "ui/widgets/gbk_codec.h"
+#include "ui/widgets/store_accessibility.h"
 
 namespace quorvix::ui {
 namespace {
 
 // An edit box as text on the accessibility bus: readable, selectable and, only
-// while the box is not read-only, editable. The box's read-only flag is asked
-// each time, so the interface fits the box whenever it was made.
+// while the box is not read-only, editable; the store only readable. The
+// box's flags are asked each time, so the interface fits the box whenever it
+// was made (Qt may make it before SetUp, for an event of the construction).
 class EditBoxAccessible final : public QAccessibleWidget,
                                 public QAccessibleTextInterface,
                                 public QAccessibleEditableTextInterface {
@@ -30,6 +32,7 @@ class EditBoxAccessible final : public QAccessibleWidget,
   explicit EditBoxAccessible(EditBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
+    if (box().IsStore() && !ClosedStoreOffers(type)) return nullptr;
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     if (type == QAccessible::EditableTextInterface) {
       return box().isReadOnly() ? nullptr : static_cast<QAccessibleEditableTextInterface*>(this);
@@ -42,7 +45,11 @@ class EditBoxAccessible final : public QAccessibleWidget,
     state.readOnly = box().isReadOnly();
     state.editable = !box().isReadOnly();
     state.selectableText = true;
-    return state;
+    return box().IsStore() ? ClosedStoreState(state) : state;
+  }
+
+  QRect rect() const override {
+    return box().IsStore() ? ClosedStoreRect() : QAccessibleWidget::rect();
   }
 
   QString text(QAccessible::Text kind) const override {
@@ -62,19 +69,24 @@ class EditBoxAccessible final : public QAccessibleWidget,
   void removeSelection(int index) override {
     if (index == 0) box().deselect();
   }
+  // A client moves neither the selection nor the caret of the store.
   void setSelection(int index, int start, int end) override {
-    if (index == 0) box().setSelection(start, end - start);
+    if (index == 0 && !box().IsStore()) box().setSelection(start, end - start);
   }
   int cursorPosition() const override { return box().cursorPosition(); }
-  void setCursorPosition(int position) override { box().setCursorPosition(position); }
+  void setCursorPosition(int position) override {
+    if (!box().IsStore()) box().setCursorPosition(position);
+  }
   QString text(int start, int end) const override { return box().text().mid(start, end - start); }
   int characterCount() const override { return static_cast<int>(box().text().size()); }
   QRect characterRect(int offset) const override {
+    if (box().IsStore()) return ClosedStoreRect();
     QRect rect = box().CharacterRect(offset);
     rect.moveTopLeft(box().mapToGlobal(rect.topLeft()));
     return rect;
   }
   int offsetAtPoint(const QPoint& point) const override {
+    if (box().IsStore()) return -1;
     const QPoint local = box().mapFromGlobal(point);
     for (int offset = 0; offset < characterCount(); ++offset) {
       if (box().CharacterRect(offset).contains(local)) return offset;
@@ -82,7 +94,7 @@ class EditBoxAccessible final : public QAccessibleWidget,
     return -1;
   }
   // Moving the cursor to the end of the range scrolls it into view.
-  void scrollToSubstring(int, int end) override { box().setCursorPosition(end); }
+  void scrollToSubstring(int, int end) override { setCursorPosition(end); }
   QString attributes(int, int* start, int* end) const override {
     *start = 0;
     *end = characterCount();
@@ -93,7 +105,7 @@ class EditBoxAccessible final : public QAccessibleWidget,
   void deleteText(int start, int end) override { replaceText(start, end, QString()); }
   void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
   void replaceText(int start, int end, const QString& text) override {
-    if (box().isReadOnly()) return;
+    if (box().isReadOnly() || box().IsStore()) return;
     box().setText(box().text().replace(start, end - start, text));
   }
 
@@ -118,6 +130,7 @@ void EditBox::InstallAccessibility() {
 }
 
 void EditBox::SetUp(const LayoutRecord& record) {
+  store_ = ui::IsStore(record);  // first: the changes below tell the accessibility bus
   const EditBoxSettings& settings = record.edit_box;
   setAlignment((settings.right_aligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   setReadOnly(settings.read_only);

@@ -27,6 +27,8 @@ class EditBox final : public QLineEdit {
   // alignment, read-only, frame, black on white, the selection hidden, the
   // caret at 0, and no length limit below what the program may write.
   void SetUp(const LayoutRecord& record);
+  // Whether the box is the store 编辑框3, by its record in SetUp.
+  bool IsStore() const { return store_; }
   // The height of the box for the layout's height: a box lower than its
   // font's cell ("吴") plus twice the edge thickness gets exactly that.
   int HeightFor(int height) const;
@@ -49,8 +51,9 @@ class EditBox final : public QLineEdit {
 
   // On the accessibility bus a read-only box is read-only text: no editable
   // state and no editable-text interface (Qt's own line edit reports both
-  // for every box); a box the user types into stays editable text. Installed
-  // once for the application.
+  // for every box); a box the user types into stays editable text. The store
+  // is a read-only, invisible object (ui/widgets/store_accessibility.h),
+  // whatever its own flags. Installed once for the application.
   static void InstallAccessibility();
 
   // Hides or shows the selection by its colours, in every colour group.
@@ -75,6 +78,7 @@ class EditBox final : public QLineEdit {
   bool shrink_wide_text_ = false;
   bool fitting_ = false;  // the font change is FitFontToText's own
   QFont full_font_;
+  bool store_ = false;
   std::array<QColor, 2> selection_;  // highlight and highlighted text
 };
 

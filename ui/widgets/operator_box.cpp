@@ -9,6 +9,8 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
+#include "ui/widgets/store_accessibility.h"
+
 namespace quorvix::ui {
 namespace {
 
@@ -30,10 +32,17 @@ class TallerItems final : public QAbstractItemDelegate {
   QPointer<QAbstractItemDelegate> style_delegate_;
 };
 
+// The store on the bus: its item can be read, but it takes no action and no
+// value (store_accessibility.h).
 class OperatorBoxAccessible final : public QAccessibleWidget {
  public:
   explicit OperatorBoxAccessible(QComboBox* combo)
       : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return ClosedStoreOffers(type) ? QAccessibleWidget::interface_cast(type) : nullptr;
+  }
+  QAccessible::State state() const override { return ClosedStoreState(QAccessibleWidget::state()); }
+  QRect rect() const override { return ClosedStoreRect(); }
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Value) return static_cast<QComboBox*>(widget())->currentText();
     return QAccessibleWidget::text(kind);

@@ -21,7 +21,8 @@ class OperatorBox final : public QComboBox {
 
   // On the accessibility bus the box keeps its accessible name whatever item
   // is selected (Qt's own interface names it after the item on Unix), with
-  // the item as its value. Installed once for the application.
+  // the item as its value, and is a read-only, invisible object
+  // (ui/widgets/store_accessibility.h). Installed once for the application.
   static void InstallAccessibility();
 
  private:

@@ -5,6 +5,10 @@
 // Helpers for tests on the real main window.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
@@ -33,6 +37,13 @@ inline std::string Utf8(const QString& text) { return text.toStdString(); }
 template <class Widget = QWidget>
 Widget* Find(const ui::MainWindow& window, core::Control control) {
   return window.findChild<Widget*>(NameOf(control));
+}
+
+// The accessible interface of a widget, as Qt's bridge to the bus finds it.
+inline QAccessibleInterface& AccessibleOf(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  EXPECT_NE(accessible, nullptr);
+  return *accessible;
 }
 
 // Dispatches events for the given time.

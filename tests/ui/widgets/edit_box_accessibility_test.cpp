@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The edit boxes as assistive technology reads them: the display, the upper
-// line and the operator sign as read-only text that offers no editing, the
-// base store as editable text; every box's text, caret and characters.
+// The edit boxes as assistive technology reads them: every box as read-only
+// text that offers no editing (the base store besides out of sight:
+// store_accessibility_test.cpp); every box's text, caret and characters.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -20,31 +20,22 @@ namespace quorvix::ui {
 namespace {
 
 using core::Control;
+using testing::AccessibleOf;
 using testing::Find;
 using testing::NameOf;
 using testing::Utf8;
 
-QAccessibleInterface& AccessibleOf(QWidget* widget) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-  EXPECT_NE(accessible, nullptr);
-  return *accessible;
-}
-
-TEST(EditBoxAccessibilityTest, ReadOnlyBoxesAreReadOnlyTextAndTheStoreIsEditable) {
+TEST(EditBoxAccessibilityTest, EveryBoxIsReadOnlyText) {
   MainWindow window;
   window.Run();
-  struct Row {
-    Control box;
-    bool read_only;
-  };
-  for (const Row& row : {Row{Control::编辑框1, true}, Row{Control::编辑框2, true},
-                         Row{Control::编辑框4, true}, Row{Control::编辑框3, false}}) {
-    SCOPED_TRACE(Utf8(NameOf(row.box)));
-    QAccessibleInterface& accessible = AccessibleOf(Find(window, row.box));
+  for (const Control box :
+       {Control::编辑框1, Control::编辑框2, Control::编辑框4, Control::编辑框3}) {
+    SCOPED_TRACE(Utf8(NameOf(box)));
+    QAccessibleInterface& accessible = AccessibleOf(Find(window, box));
     EXPECT_EQ(accessible.role(), QAccessible::EditableText);
-    EXPECT_EQ(accessible.state().readOnly, row.read_only);
-    EXPECT_EQ(accessible.state().editable, !row.read_only);
-    EXPECT_EQ(accessible.editableTextInterface() == nullptr, row.read_only);
+    EXPECT_TRUE(accessible.state().readOnly);
+    EXPECT_FALSE(accessible.state().editable);
+    EXPECT_EQ(accessible.editableTextInterface(), nullptr);
     ASSERT_NE(accessible.textInterface(), nullptr);
   }
 }
@@ -79,17 +70,20 @@ TEST(EditBoxAccessibilityTest, TheDisplayIsReadAsItsTextCharacterByCharacter) {
   EXPECT_EQ(end, 2);
 }
 
-TEST(EditBoxAccessibilityTest, OnlyTheStoreTakesTextFromAssistiveTechnology) {
+// The bus writes a box that offers no editable text through its value, as
+// Qt's bridge does for EditableText calls on such an object: nothing changes.
+TEST(EditBoxAccessibilityTest, NoBoxTakesTextFromAssistiveTechnology) {
   MainWindow window;
   window.Run();
-  QAccessibleEditableTextInterface* store =
-      AccessibleOf(Find(window, Control::编辑框3)).editableTextInterface();
-  ASSERT_NE(store, nullptr);
-  store->replaceText(0, 2, QStringLiteral("16"));
-  EXPECT_EQ(window.Form().Text(Control::编辑框3), "16");
-  store->insertText(2, QStringLiteral("0"));
-  store->deleteText(0, 1);
-  EXPECT_EQ(window.Form().Text(Control::编辑框3), "60");
+  for (const Control box :
+       {Control::编辑框1, Control::编辑框2, Control::编辑框3, Control::编辑框4}) {
+    SCOPED_TRACE(Utf8(NameOf(box)));
+    const text::Text before = window.Form().Text(box);
+    QAccessibleInterface& accessible = AccessibleOf(Find(window, box));
+    EXPECT_EQ(accessible.editableTextInterface(), nullptr);
+    accessible.setText(QAccessible::Value, QStringLiteral("16"));
+    EXPECT_EQ(window.Form().Text(box), before);
+  }
 }
 
 // A disabled key is announced as unavailable.
