@@ -11,6 +11,12 @@ For each program:
                   MapNotify of the program's first top-level window (the root
                   window is watched with SubstructureNotify, so no polling);
                   one warm-up round, then --runs timed rounds
+  first paint     wall time from just before fork until the first drawing
+                  into that window: a DAMAGE object is made for every
+                  top-level window as soon as its CreateNotify arrives, and the
+                  first DamageNotify of the mapped one marks the paint (a
+                  window whose server-drawn background counts as drawing shows
+                  its map here)
   VmHWM           peak resident set of the process, from /proc/PID/status at
                   the end of the idle run
   second instance private memory (Private_Clean + Private_Dirty of
@@ -26,8 +32,10 @@ For quorvix alone, the CPU share during backspace waits: the backspace key is
 clicked every --backspace-period seconds, which keeps a wait running the whole
 time, and the process's CPU time is divided by the wall time.
 
-The program named bare-qt, when given, is the floor Qt itself sets (one empty
-QWidget of the calculator's size); the launch goal is a ratio to it.
+The programs named bare-qt and bare-qt-label, when given, are the floor Qt
+itself sets: one QWidget of the calculator's size, empty, and with one QLabel
+(the first text, its font and the accessibility bridge that the label's text
+brings); the start-up and memory goals are ratios to them.
 """
 
 import argparse
@@ -40,7 +48,7 @@ import sys
 import time
 
 from Xlib import X, display as xdisplay
-from Xlib.ext import xtest
+from Xlib.ext import damage, xtest
 
 # Where the backspace key lies in the calculator's client area, in logical
 # pixels: the key page starts at y = 62, the key at (20, 8) on it, 48 x 32.
@@ -88,31 +96,61 @@ def vm_hwm_kib(pid):
 
 
 class Watcher:
-    """One X connection that sees every top-level window being mapped."""
+    """One X connection that sees every top-level window being created, mapped
+    and first drawn into."""
 
     def __init__(self, display_name):
         self.display = xdisplay.Display(display_name)
+        if not self.display.has_extension(damage.extname):
+            raise RuntimeError("the X server has no DAMAGE extension")
+        self.display.damage_query_version()
+        # A window may be gone before its damage object is made; that error
+        # needs no report.
+        self.display.set_error_handler(lambda *error: None)
+        self.damage_event = self.display.extension_event.DamageNotify
         self.root = self.display.screen().root
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.display.sync()
+        self.drawn_at = {}  # window id: time of its first DamageNotify
 
     def drain(self):
         while self.display.pending_events():
             self.display.next_event()
+        self.drawn_at = {}
+
+    def _next_events(self, deadline):
+        """The events that have come, waiting for some until the deadline."""
+        fd = self.display.fileno()
+        while not self.display.pending_events():
+            remaining = deadline - time.perf_counter()
+            if remaining <= 0:
+                return
+            select.select([fd], [], [], remaining)
+        while self.display.pending_events():
+            event = self.display.next_event()
+            now = time.perf_counter()
+            if event.type == X.CreateNotify and not event.override:
+                event.window.damage_create(damage.DamageReportNonEmpty)
+                self.display.flush()
+            elif event.type == self.damage_event:
+                self.drawn_at.setdefault(event.drawable.id, now)
+            yield now, event
 
     def wait_for_map(self, deadline):
         """Gives (time of arrival, window) of the next MapNotify of a normal
         top-level window, or (None, None) at the deadline."""
-        fd = self.display.fileno()
-        while True:
-            while self.display.pending_events():
-                event = self.display.next_event()
+        while time.perf_counter() < deadline:
+            for now, event in self._next_events(deadline):
                 if event.type == X.MapNotify and not event.override:
-                    return time.perf_counter(), event.window
-            remaining = deadline - time.perf_counter()
-            if remaining <= 0:
-                return None, None
-            select.select([fd], [], [], remaining)
+                    return now, event.window
+        return None, None
+
+    def wait_for_paint(self, window, deadline):
+        """The time of the first drawing into window, or None at the deadline."""
+        while window.id not in self.drawn_at and time.perf_counter() < deadline:
+            for _ in self._next_events(deadline):
+                pass
+        return self.drawn_at.get(window.id)
 
     def client_origin(self, window):
         origin = window.translate_coords(self.root, 0, 0)
@@ -130,6 +168,7 @@ class Program:
         self.name = name
         self.command = command
         self.launch_ms = []
+        self.paint_ms = []
         self.vm_hwm_kib = None
         self.second_private_kib = []
         self.idle_cpu_ms = None
@@ -137,8 +176,10 @@ class Program:
         self.backspace_share = None
 
 
-def launch(watcher, program, env):
-    """Starts the program and waits for its window; gives (process, ms, window)."""
+def launch(watcher, program, env, paint=False):
+    """Starts the program and waits for its window; gives (process, ms to the
+    map, window), and with paint also the ms to the first paint (None when no
+    drawing came within 5 s of the map)."""
     watcher.drain()
     start = time.perf_counter()
     process = subprocess.Popen(program.command, env=env, stdin=subprocess.DEVNULL,
@@ -147,7 +188,11 @@ def launch(watcher, program, env):
     if mapped is None:
         stop(process)
         raise RuntimeError(f"{program.name} mapped no window within 30 s")
-    return process, (mapped - start) * 1000, window
+    if not paint:
+        return process, (mapped - start) * 1000, window
+    drawn = watcher.wait_for_paint(window, mapped + 5)
+    painted_ms = (drawn - start) * 1000 if drawn is not None else None
+    return process, (mapped - start) * 1000, window, painted_ms
 
 
 def stop(process):
@@ -161,12 +206,13 @@ def stop(process):
 
 
 def measure_launch(watcher, program, env, settle):
-    """One launch to map, in ms; the program is ended after settle seconds."""
-    process, ms, _ = launch(watcher, program, env)
-    time.sleep(settle)  # let it paint and finish its start-up before it is ended
+    """One launch: ms to the map and to the first paint; the program is ended
+    after settle seconds."""
+    process, ms, _, painted_ms = launch(watcher, program, env, paint=True)
+    time.sleep(settle)  # let it finish its start-up before it is ended
     stop(process)
     time.sleep(0.2)
-    return ms
+    return ms, painted_ms
 
 
 def measure_second_instance(watcher, program, env, settle):
@@ -229,39 +275,59 @@ def median_or_none(values):
     return statistics.median(values) if values else None
 
 
+def spread(values):
+    if not values:
+        return "n/a"
+    return (f"{statistics.median(values):6.1f} ({min(values):.1f} - {max(values):.1f}) "
+            f"{len(values)}")
+
+
 def report(programs, quorvix, idle_seconds):
     print()
-    print(f"{'program':<12} {'launch to map, ms':>30} {'VmHWM MiB':>10} "
+    print(f"{'program':<14} {'launch to map, ms':>25} {'to first paint, ms':>25} {'VmHWM MiB':>10} "
           f"{'2nd private MiB':>16} {'idle CPU ms/10 s':>17}")
-    print(f"{'':<12} {'median  (min - max)  n':>30} {'':>10} {'median (n)':>16}")
+    print(f"{'':<14} {'median (min - max) n':>25} {'median (min - max) n':>25} {'':>10} "
+          f"{'median (n)':>16}")
     for program in programs:
-        launches = program.launch_ms
-        median = statistics.median(launches)
-        spread = f"{median:7.1f}  ({min(launches):.1f} - {max(launches):.1f})  {len(launches)}"
         second = median_or_none(program.second_private_kib)
         second_text = (f"{second / 1024:.2f} ({len(program.second_private_kib)})"
                        if second is not None else "n/a")
         lost = f" ({program.idle_lost_threads} threads ended)" if program.idle_lost_threads else ""
-        print(f"{program.name:<12} {spread:>30} {program.vm_hwm_kib / 1024:10.1f} "
-              f"{second_text:>16} {program.idle_cpu_ms:17.3f}{lost}")
+        print(f"{program.name:<14} {spread(program.launch_ms):>25} {spread(program.paint_ms):>25} "
+              f"{program.vm_hwm_kib / 1024:10.2f} {second_text:>16} "
+              f"{program.idle_cpu_ms:17.3f}{lost}")
     print()
     if quorvix.backspace_share is not None:
         print(f"quorvix during backspace waits: {quorvix.backspace_share * 100:.2f} % of one core")
     print(f"(idle CPU measured over {idle_seconds:g} s and given per 10 s)")
     print()
     print("ratios quorvix / other (below 1: quorvix is faster or lighter)")
-    print(f"{'other':<12} {'launch':>8} {'VmHWM':>8} {'2nd priv':>9} {'idle CPU':>9}")
+    print(f"{'other':<14} {'map':>7} {'paint':>7} {'VmHWM':>7} {'2nd priv':>9} {'idle CPU':>9}")
     for peer in programs:
         if peer is quorvix:
             continue
-        print(f"{peer.name:<12} "
-              f"{ratio(statistics.median(quorvix.launch_ms), statistics.median(peer.launch_ms)):>8} "
-              f"{ratio(quorvix.vm_hwm_kib, peer.vm_hwm_kib):>8} "
+        print(f"{peer.name:<14} "
+              f"{ratio(median_or_none(quorvix.launch_ms), median_or_none(peer.launch_ms)):>7} "
+              f"{ratio(median_or_none(quorvix.paint_ms), median_or_none(peer.paint_ms)):>7} "
+              f"{ratio(quorvix.vm_hwm_kib, peer.vm_hwm_kib):>7} "
               f"{ratio(median_or_none(quorvix.second_private_kib), median_or_none(peer.second_private_kib)):>9} "
               f"{ratio(quorvix.idle_cpu_ms, peer.idle_cpu_ms):>9}")
     by_name = {program.name: program for program in programs}
     goals = []
     launch = statistics.median(quorvix.launch_ms)
+    paint = median_or_none(quorvix.paint_ms)
+    if "bare-qt-label" in by_name:
+        floor = by_name["bare-qt-label"]
+        floor_map = statistics.median(floor.launch_ms)
+        floor_paint = median_or_none(floor.paint_ms)
+        if paint is not None and floor_paint:
+            goals.append((f"first paint at most 1.05 x the bare Qt window with a label "
+                           f"({paint / floor_paint:.2f})", paint <= 1.05 * floor_paint))
+        goals.append((f"MapNotify at most 1.25 x the bare Qt window with a label "
+                      f"({launch / floor_map:.2f})", launch <= 1.25 * floor_map))
+        over = (quorvix.vm_hwm_kib - floor.vm_hwm_kib) / 1024
+        goals.append((f"VmHWM at most the bare Qt window with a label's + 3 MiB ({over:+.2f} MiB)",
+                      over <= 3.0))
     if "bare-qt" in by_name:
         bare = statistics.median(by_name["bare-qt"].launch_ms)
         goals.append((f"launch at most 1.3 x a bare Qt window ({launch / bare:.2f})",
@@ -320,9 +386,11 @@ def main():
     for run in range(args.runs + 1):
         print(f"launch round {run} of {args.runs} ...", file=sys.stderr)
         for program in programs:
-            ms = measure_launch(watcher, program, env, settle=0.3)
+            ms, painted_ms = measure_launch(watcher, program, env, settle=0.3)
             if run > 0:
                 program.launch_ms.append(ms)
+                if painted_ms is not None:
+                    program.paint_ms.append(painted_ms)
     for run in range(1, args.second_runs + 1):
         print(f"second-instance round {run} of {args.second_runs} ...", file=sys.stderr)
         for program in programs:

@@ -7,7 +7,9 @@
 //   ToText of doubles    against snprintf("%.13g")
 //   ToInteger            against strtol
 //   FindText             against std::string_view::find, on display texts
-//                        and on one text of 680 bytes
+//                        and on long texts: 680 bytes and 64 KiB of ASCII,
+//                        64 KiB of two-byte characters (run it from a
+//                        Release build: the figures of docs/performance.md)
 // After the usual table a summary gives each pair's time ratio.
 #include <benchmark/benchmark.h>
 
@@ -74,13 +76,28 @@ const std::vector<Search>& DisplaySearches() {
   return searches;
 }
 
-// A text far longer than any display, searched for a word near its end.
+// Texts far longer than any display, searched for a word at their end: the
+// digits and letters of base 16 repeated to about 680 bytes and to 64 KiB, and
+// 64 KiB of two-byte characters.
+std::vector<Search> Repeated(std::string_view piece, std::size_t bytes) {
+  std::string text;
+  while (text.size() + piece.size() <= bytes - 3) text += piece;
+  return {{text + "end", "end"}};
+}
+
 const std::vector<Search>& LongSearches() {
-  static const std::vector<Search> searches = [] {
-    std::string long_text;
-    for (int i = 0; i < 40; ++i) long_text += "0123456789ABCDEF ";
-    return std::vector<Search>{{long_text + "end", "end"}};
-  }();
+  static const std::vector<Search> searches = Repeated("0123456789ABCDEF ", 683);
+  return searches;
+}
+
+const std::vector<Search>& HugeSearches() {
+  static const std::vector<Search> searches = Repeated("0123456789ABCDEF ", 64 * 1024);
+  return searches;
+}
+
+// "吴" is the pair CE E2: no byte below 0x80 until the word.
+const std::vector<Search>& HugeTwoByteSearches() {
+  static const std::vector<Search> searches = Repeated("\xCE\xE2", 64 * 1024);
   return searches;
 }
 
@@ -139,6 +156,12 @@ void BM_FindText(benchmark::State& state) { FindTextIn(state, DisplaySearches())
 void BM_StringViewFind(benchmark::State& state) { StringViewFindIn(state, DisplaySearches()); }
 void BM_FindTextLong(benchmark::State& state) { FindTextIn(state, LongSearches()); }
 void BM_StringViewFindLong(benchmark::State& state) { StringViewFindIn(state, LongSearches()); }
+void BM_FindText64K(benchmark::State& state) { FindTextIn(state, HugeSearches()); }
+void BM_StringViewFind64K(benchmark::State& state) { StringViewFindIn(state, HugeSearches()); }
+void BM_FindText64KTwoByte(benchmark::State& state) { FindTextIn(state, HugeTwoByteSearches()); }
+void BM_StringViewFind64KTwoByte(benchmark::State& state) {
+  StringViewFindIn(state, HugeTwoByteSearches());
+}
 
 BENCHMARK(BM_ToTextDouble);
 BENCHMARK(BM_Snprintf13g);
@@ -148,6 +171,10 @@ BENCHMARK(BM_FindText);
 BENCHMARK(BM_StringViewFind);
 BENCHMARK(BM_FindTextLong);
 BENCHMARK(BM_StringViewFindLong);
+BENCHMARK(BM_FindText64K);
+BENCHMARK(BM_StringViewFind64K);
+BENCHMARK(BM_FindText64KTwoByte);
+BENCHMARK(BM_StringViewFind64KTwoByte);
 
 // The console table, and each benchmark's time per iteration kept for the summary.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -172,7 +199,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
         {"BM_ToTextDouble", "BM_Snprintf13g", "ToText(double) / snprintf(\"%.13g\")"},
         {"BM_ToInteger", "BM_Strtol", "ToInteger / strtol"},
         {"BM_FindText", "BM_StringViewFind", "FindText / std::string_view::find"},
-        {"BM_FindTextLong", "BM_StringViewFindLong", "  the same on a 680-byte text"}};
+        {"BM_FindTextLong", "BM_StringViewFindLong", "  the same on a 680-byte text"},
+        {"BM_FindText64K", "BM_StringViewFind64K", "  the same on a 64 KiB text"},
+        {"BM_FindText64KTwoByte", "BM_StringViewFind64KTwoByte",
+         "  on 64 KiB of two-byte characters"}};
     std::printf("\nTime ratios (below 1 means the text library is faster):\n");
     for (const Pair& pair : pairs) {
       const auto ours = times_.find(pair.ours);

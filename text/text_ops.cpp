@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "text/text.h"
 
@@ -23,47 +22,66 @@ constexpr char FoldCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool EqualIgnoringCase(const char* a, const char* b, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+// How many bytes of 0x80 and above come right before end, looking back no
+// further than begin. A text of two-byte characters is one such run, so a
+// long run is read a block at a time: one AND over a block's bytes, which the
+// optimiser turns into a few vector instructions. Read a byte at a time, the
+// search took 24 times as long as the byte search on 64 KiB of two-byte
+// characters in a Release build; by blocks it takes 2.6 times as long
+// (bench/text_bench.cpp).
+std::size_t LeadByteRunBefore(const char* begin, const char* end) {
+  constexpr std::ptrdiff_t kBlock = 256;
+  const auto all_lead_bytes = [](const char* from) {
+    unsigned char all = 0xFF;
+    for (std::ptrdiff_t i = 0; i < kBlock; ++i) all &= static_cast<unsigned char>(from[i]);
+    return all >= 0x80;
+  };
+  // Most runs are a character or two long.
+  const char* const near = end - std::min(end - begin, kBlock);
+  const char* p = end;
+  while (p > near && IsLeadByte(p[-1])) --p;
+  if (p == near) {
+    while (p - begin >= kBlock && all_lead_bytes(p - kBlock)) p -= kBlock;
+    while (p > begin && IsLeadByte(p[-1])) --p;
   }
-  return true;
+  return static_cast<std::size_t>(end - p);
 }
 
-// From character start p, the first character start at or after target.
-std::size_t WalkTo(std::string_view text, std::size_t p, std::size_t target) {
-  while (p < target) p += IsLeadByte(text[p]) ? 2 : 1;
-  return p;
+// Whether position p begins a character, given that position known (at most
+// p) does. A byte below 0x80 always ends a character (it is one, or the trail
+// of a pair), so the bytes of 0x80 and above just before p pair up from the
+// first of them, or from known: p begins a character when their count is even.
+// Looking back no further than known keeps a whole search linear.
+bool BeginsCharacter(std::string_view text, std::size_t known, std::size_t p) {
+  return LeadByteRunBefore(text.data() + known, text.data() + p) % 2 == 0;
 }
 
-// Exact matching: the byte search of the C and C++ libraries finds a
-// candidate, and the character walk tells whether it begins a character.
-int32_t FindExact(std::string_view text, std::string_view sought) {
+// The byte search finds a candidate; a candidate on a trail byte is passed
+// over, and the character after it is where the search goes on. Candidates
+// therefore come in order, and no byte is looked back at more than twice.
+template <typename Search>
+int32_t FindOnCharacterStarts(std::string_view text, Search search) {
   std::size_t start = 0;  // always a character start
   for (;;) {
-    std::size_t candidate;
-    if (sought.size() == 1) {
-      const void* found = std::memchr(text.data() + start, sought[0], text.size() - start);
-      if (found == nullptr) return -1;
-      candidate = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
-    } else {
-      candidate = text.find(sought, start);
-      if (candidate == std::string_view::npos) return -1;
-    }
-    start = WalkTo(text, start, candidate);
-    if (start == candidate) return static_cast<int32_t>(candidate + 1);
-    // The candidate was a trail byte; the walk stopped on the next character.
-    if (start >= text.size()) return -1;
+    const std::size_t candidate = search(start);
+    if (candidate == std::string_view::npos) return -1;
+    if (BeginsCharacter(text, start, candidate)) return static_cast<int32_t>(candidate + 1);
+    start = candidate + 1;  // the candidate is the trail byte of a pair
   }
+}
+
+int32_t FindExact(std::string_view text, std::string_view sought) {
+  return FindOnCharacterStarts(text, [&](std::size_t from) { return text.find(sought, from); });
 }
 
 int32_t FindIgnoringCase(std::string_view text, std::string_view sought) {
-  const std::size_t last = text.size() - sought.size();
-  for (std::size_t p = 0; p <= last; p += IsLeadByte(text[p]) ? 2 : 1) {
-    if (EqualIgnoringCase(text.data() + p, sought.data(), sought.size()))
-      return static_cast<int32_t>(p + 1);
-  }
-  return -1;
+  return FindOnCharacterStarts(text, [&](std::size_t from) {
+    const auto found =
+        std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), sought.begin(),
+                    sought.end(), [](char a, char b) { return FoldCase(a) == FoldCase(b); });
+    return found == text.end() ? std::string_view::npos
+                               : static_cast<std::size_t>(found - text.begin());
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -148,6 +149,107 @@ TEST(FindTextTest, FindsTheFirstCharacterStartInLongTexts) {
   EXPECT_EQ(FindText(text.substr(0, 2000), "A"), -1);
   text.insert(0, "\x81");  // shifts the pairs: the first "A" now starts a character
   EXPECT_EQ(FindText(text, "A"), 3);
+}
+
+// Long runs of two-byte characters before a match: whether the match begins
+// a character depends on every byte of the run.
+TEST(FindTextTest, LongRunsOfTwoByteCharactersDecideWhereAMatchBegins) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string_view sought;
+    bool ignore_case;
+    int32_t position;
+  };
+  const std::string run = [] {
+    std::string pairs;
+    for (int i = 0; i < 40000; ++i) pairs += "\xCE\xE2";  // "吴", no byte below 0x80
+    return pairs;
+  }();
+  const std::string trail_a = [] {
+    std::string pairs;
+    for (int i = 0; i < 40000; ++i) pairs += "\x81\x41";  // "丄", whose trail byte is "A"
+    return pairs;
+  }();
+  const Case cases[] = {
+      {"AfterAnEvenRun", run + "end", "end", false, 80001},
+      {"AfterAnEvenRunIgnoringCase", run + "end", "END", true, 80001},
+      // One more lead byte: the run's last byte leads "e" and the word is gone.
+      {"AfterAnOddRun", "\xCE" + run + "end", "end", false, -1},
+      {"AfterAnOddRunIgnoringCase", "\xCE" + run + "end", "End", true, -1},
+      {"AfterAnOddRunTheNextOne", "\xCE" + run + "end end", "end", false, 80006},
+      {"ARunInTheMiddle", "12" + run + "3" + run + ".5", ".", false, 160004},
+      {"TheRunItself", "1" + run, "\xE2\xCE", false, -1},
+      {"TheRunItselfShifted", "1\xCE" + run, "\xE2\xCE", false, 4},
+      {"EveryTrailByteATrap", trail_a + "A", "A", false, 80001},
+      {"EveryTrailByteATrapIgnoringCase", trail_a + "A", "a", true, 80001},
+      {"TrapsThenALaterWord", trail_a + "xAx" + trail_a + "A", "A", false, 80002},
+      {"OnlyTraps", trail_a, "A", false, -1},
+      {"TrapsWithTheWordAcrossAPair", trail_a + "\x81", "\x41\x81", false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FindText(c.text, c.sought, c.ignore_case), c.position)
+        << Quoted(c.sought) << " in a text of " << c.text.size() << " bytes";
+  }
+}
+
+// The scan of the rules, character by character from the first byte, is the
+// reference: the search gives the same position on random texts of every
+// length up to 70 000 bytes, made of bytes that lead, trail and match, with
+// runs of lead bytes short and long.
+TEST(FindTextTest, AgreesWithTheCharacterScanOnRandomLongTexts) {
+  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  const auto scan = [&](std::string_view text, std::string_view sought, bool ignore_case) {
+    if (sought.empty()) return text.empty() ? -1 : 1;
+    for (std::size_t p = 0; text.size() - p >= sought.size();) {
+      bool equal = true;
+      for (std::size_t i = 0; i < sought.size() && equal; ++i) {
+        equal = ignore_case ? fold(text[p + i]) == fold(sought[i]) : text[p + i] == sought[i];
+      }
+      if (equal) return static_cast<int32_t>(p + 1);
+      if (static_cast<unsigned char>(text[p]) >= 0x80) {
+        if (p + 1 == text.size()) break;  // a lead byte with nothing after it
+        p += 2;
+      } else {
+        p += 1;
+      }
+      if (p > text.size()) break;
+    }
+    return -1;
+  };
+  const std::string_view lead_bytes = "\x81\xCE\xE2\xA1";
+  const std::string_view other_bytes = "AaeEnd.1";
+  std::mt19937 random(26);
+  const auto pick = [&](std::string_view bytes) {
+    return bytes[std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random)];
+  };
+  std::uniform_int_distribution<int> coin(0, 1);
+  for (const std::size_t length : {0U, 1U, 2U, 3U, 17U, 255U, 683U, 4096U, 70000U}) {
+    for (int round = 0; round < (length > 4096 ? 8 : 200); ++round) {
+      // Half the texts are mostly lead bytes: runs of hundreds of them.
+      std::bernoulli_distribution lead_byte(coin(random) == 1 ? 0.99 : 0.4);
+      std::string text;
+      for (std::size_t i = 0; i < length; ++i)
+        text += pick(lead_byte(random) ? lead_bytes : other_bytes);
+      std::string sought;
+      if (!text.empty() && coin(random) == 1) {
+        // A piece of the text itself, which often begins on a trail byte.
+        const std::size_t at =
+            std::uniform_int_distribution<std::size_t>(0, text.size() - 1)(random);
+        sought = text.substr(at, 1 + static_cast<std::size_t>(coin(random)) * 2);
+      } else {
+        for (int i = 0, n = 1 + coin(random) + coin(random); i < n; ++i)
+          sought += pick(coin(random) == 1 ? lead_bytes : other_bytes);
+      }
+      for (const bool ignore_case : {false, true}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "length " << length << ", round " << round << ", sought " << Quoted(sought)
+                     << (ignore_case ? ", ignoring case" : ""));
+        ASSERT_EQ(FindText(text, sought, ignore_case), scan(text, sought, ignore_case));
+      }
+    }
+  }
 }
 
 TEST(CharCodeTest, SignedFirstByte) {

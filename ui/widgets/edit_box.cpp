@@ -6,9 +6,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -151,8 +153,24 @@ void EditBox::SetUp(const LayoutRecord& record) {
   setCursorPosition(0);
 }
 
+// A line of "吴" reaches as high and as low as the higher and the lower of two
+// fonts: the box's own and, when that has no Chinese characters, the one that
+// draws them in it. The fonts' metrics give the line's height without laying
+// the character out, which would look it up in the fallback fonts, open an
+// engine of each it tries and shape it.
 int EditBox::HeightFor(int height) const {
-  const int cell = QFontMetrics(font()).size(Qt::TextSingleLine, QStringLiteral("吴")).height();
+  constexpr char32_t kWu = U'\u5434';  // 吴
+  const QFontMetricsF own(font());
+  qreal ascent = own.ascent();
+  qreal descent = own.descent();
+  if (!QRawFont::fromFont(font()).supportsCharacter(kWu)) {
+    const QRawFont chinese = QRawFont::fromFont(font(), QFontDatabase::SimplifiedChinese);
+    if (chinese.isValid()) {
+      ascent = std::max(ascent, chinese.ascent());
+      descent = std::max(descent, chinese.descent());
+    }
+  }
+  const int cell = static_cast<int>(std::ceil(ascent + descent));
   const int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
   return std::max(height, cell + 2 * edge);
 }

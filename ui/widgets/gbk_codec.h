@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window's text boundary: the program keeps GBK bytes, the widgets hold
-// Unicode. Conversion goes through Qt's GBK codec.
+// Unicode. ASCII texts convert directly; any other goes through Qt's GBK
+// codec, which is opened only when such a text first comes.
 #pragma once
 
 #include <QString>

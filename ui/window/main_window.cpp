@@ -168,10 +168,11 @@ void MainWindow::Place(const LayoutRecord& record) {
   if (!(record.parent == Control::选择夹1)) widget->show();
 }
 
-// Measuring "吴" brings in the CJK font and fontconfig's fallback search, at
-// each of the edit boxes' two font sizes, while nothing shown before the map
-// needs that font. Done right after the map request, it is still done before
-// the first paint, which draws the boxes at their fitted heights.
+// Where the boxes' fonts have no Chinese characters, the fit needs the metrics
+// of the font that draws them: fontconfig's fallback search and that font at
+// the boxes' two sizes, which nothing shown before the map needs. Done right
+// after the map request, it is still done before the first paint, which
+// draws the boxes at their fitted heights.
 void MainWindow::FitEditBoxes() {
   for (const LayoutRecord& record : LayoutTable()) {
     if (record.kind != Kind::kEditBox) continue;

@@ -62,5 +62,28 @@ TEST(GbkCodecTest, CodePage936ExtrasAndUndefinedSequences) {
   EXPECT_EQ(ToGbk(QString::fromUtf8("1\xF0\x9F\x98\x80\x32")), "1?2");
 }
 
+// ASCII texts convert without the codec; one two-byte character in the text
+// sends the whole of it through the codec. Both ways give the same result for
+// every byte below 0x80, NUL and the control characters included.
+TEST(GbkCodecTest, AsciiTextsConvertAsTheCodecConvertsThem) {
+  std::string every_ascii_byte;
+  for (int byte = 0; byte < 0x80; ++byte) every_ascii_byte += static_cast<char>(byte);
+  const std::string texts[] = {every_ascii_byte, "0", "-1.#IND", "Quorvix", " 12.5e+013 ", ""};
+  const std::string times_sign = "\xA1\xC1";
+  for (const std::string& ascii : texts) {
+    SCOPED_TRACE(Hex(ascii));
+    const QString direct = FromGbk(ascii);
+    const QString through_codec = FromGbk(ascii + times_sign);
+    EXPECT_EQ(direct.size(), static_cast<qsizetype>(ascii.size()));
+    EXPECT_EQ(direct + QStringLiteral("×"), through_codec);
+    const QString unicode = QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size()));
+    EXPECT_EQ(Hex(ToGbk(unicode)), Hex(ascii));
+    EXPECT_EQ(Hex(ToGbk(unicode + QStringLiteral("×"))), Hex(ascii + times_sign));
+  }
+  // Latin-1 is not ASCII: those characters take the codec's way too.
+  EXPECT_EQ(ToGbk(QStringLiteral("\u00E9")), "\xA8\xA6");
+  EXPECT_EQ(FromGbk("\xA8\xA6"), QStringLiteral("\u00E9"));
+}
+
 }  // namespace
 }  // namespace quorvix::ui
