@@ -419,34 +419,35 @@ def exact_cell(program, key, width=15):
     return f"{f'{program.exact.get(key, 0)}/{program.tried.get(key, 0)}':>{width}}"
 
 
+def print_table(programs, title, latencies, misses, columns):
+    """One row a program: the latencies in ms of latencies(program), the
+    exact bursts of each (header, key) column and, when misses(program) says
+    so, the presses that changed nothing."""
+    header = f"{title:<17} {'latency ms: median':>18} {'p90':>6}  {'(min - max)':<15} {'n':>3}"
+    for column, _ in columns:
+        header += f" {column:>15}"
+    print(header)
+    for program in programs:
+        line = f"{program.name:<17} {latency_cells(latencies(program))}"
+        for _, key in columns:
+            line += " " + exact_cell(program, key)
+        print(line + misses(program))
+
+
 def report(programs, intervals):
     quorvix = programs[0]
     print()
-    header = f"{'program':<17} {'latency ms: median':>18} {'p90':>6}  {'(min - max)':<15} {'n':>3}"
-    for interval in intervals:
-        header += f" {f'exact at {interval} ms':>15}"
-    print(header)
-    for program in programs:
-        line = f"{program.name:<17} {latency_cells(program.latency_ms)}"
-        for interval in intervals:
-            line += " " + exact_cell(program, ("keypad", interval))
-        if program.misses:
-            line += f"  ({program.misses} presses changed nothing in 2 s)"
-        print(line)
+    print_table(programs, "program", lambda program: program.latency_ms,
+                lambda program: (f"  ({program.misses} presses changed nothing in 2 s)"
+                                 if program.misses else ""),
+                [(f"exact at {interval} ms", ("keypad", interval)) for interval in intervals])
     print()
-    interval_ms = round(BURST_LATENCY_INTERVAL * 1000)
-    header = (f"{'in bursts at ' + str(interval_ms) + ' ms':<17} {'latency ms: median':>18} {'p90':>6}"
-              f"  {'(min - max)':<15} {'n':>3}")
-    for interval in BACKSPACE_INTERVALS:
-        header += f" {f'with <, {interval} ms':>15}"
-    print(header)
-    for program in programs:
-        line = f"{program.name:<17} {latency_cells(program.burst_latency_ms)}"
-        for interval in BACKSPACE_INTERVALS:
-            line += " " + exact_cell(program, ("backspace", interval))
-        if program.burst_misses:
-            line += f"  ({program.burst_misses} presses with no change of their own)"
-        print(line)
+    print_table(programs, f"in {round(BURST_LATENCY_INTERVAL * 1000)} ms bursts",
+                lambda program: program.burst_latency_ms,
+                lambda program: (f"  ({program.burst_misses} presses with no change of their own)"
+                                 if program.burst_misses else ""),
+                [(f"with <, {interval} ms", ("backspace", interval))
+                 for interval in BACKSPACE_INTERVALS])
     extra = [key for key in quorvix.tried if key[0] not in ("keypad", "backspace")]
     if extra:
         print()

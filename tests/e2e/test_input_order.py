@@ -16,12 +16,7 @@ import time
 import unittest
 
 import test_keyboard
-from harness import CalculatorTestCase
-from typist import Typist
-
-# Long enough for every input sent to have run, a backspace's wait and a
-# digit's pause each, and for a key run twice to show.
-SETTLE = 1.0
+from typist import TypistTestCase
 
 # Bursts with backspaces ("<"): what they type, and what they show.
 BURSTS = (("12<34<56<78", "13578"), ("9<<12345<6", "12346"))
@@ -39,20 +34,7 @@ def digit_row(typed):
     return ["BackSpace" if key == "<" else key for key in typed]
 
 
-class InputOrderTest(CalculatorTestCase):
-
-    def setUp(self):
-        super().setUp()
-        self.typist = Typist()
-        self.addCleanup(self.typist.close)
-        self.calculator.focus()
-
-    def display(self):
-        return self.calculator.text("编辑框1")
-
-    def settled(self):
-        time.sleep(SETTLE)
-        return self.display()
+class InputOrderTest(TypistTestCase):
 
     def clear(self):
         self.typist.keys(["Delete"], 0.03, 0)

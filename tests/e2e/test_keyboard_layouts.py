@@ -10,16 +10,10 @@ point on every layout; letters act only in base 16; the keypad, with Num Lock
 on, types the same on every layout.
 """
 
-import time
 import unittest
 
 import test_keyboard
-from harness import CalculatorTestCase
-from typist import Typist
-
-# Long enough for every tick a key could still cause to have run: a stuck or
-# doubled key shows within it.
-SETTLE = 1.0
+from typist import TypistTestCase
 
 # One chained computation: a key run twice, lost or out of order anywhere
 # changes the end result. 12+3=15, *2=30, -9=21, /7=3, then .5. Each stroke
@@ -32,17 +26,11 @@ SPEEDS = {"60 ms a key": (0.03, 0.03), "300 ms holds": (0.3, 0.1)}
 LAYOUTS = ("us", "de", "fr")
 
 
-class LayoutTest(CalculatorTestCase):
+class LayoutTest(TypistTestCase):
 
     def setUp(self):
         super().setUp()
-        self.typist = Typist()
-        self.addCleanup(self.typist.close)
         self.addCleanup(test_keyboard.set_layout, "us")
-
-    def settled(self):
-        time.sleep(SETTLE)
-        return self.calculator.text("编辑框1")
 
     def start_display(self):
         """KP_Add leaves the display "0", which the next digit replaces."""

@@ -160,14 +160,19 @@ class NestedTest(WaylandTestCase):
         press_key(keycode_of("BackSpace"))
         self.calculator.wait_for_text("编辑框1", "1")
 
+    def focus_window(self):
+        """The keyboard focus to the window, by a click in it."""
+        self.calculator.click("编辑框1")
+
+    def settled(self):
+        """The display once every key and click sent has been worked off."""
+        time.sleep(1.0)
+        return self.calculator.text("编辑框1")
+
     def test_typing_on_the_main_keyboard_enters_each_press_once_in_order(self):
         calculator = self.calculator
-        calculator.click("编辑框1")  # the keyboard focus to the window
-
-        def settled():
-            time.sleep(1.0)
-            return calculator.text("编辑框1")
-
+        self.focus_window()
+        settled = self.settled
         with Typist() as typist:
             # (characters, hold, gap, display): a fast burst, deliberate
             # presses, a chained computation.
@@ -194,12 +199,8 @@ class NestedTest(WaylandTestCase):
 
     def test_keys_and_clicks_run_once_each_in_the_order_they_came(self):
         calculator = self.calculator
-        calculator.click("编辑框1")  # the keyboard focus to the window
-
-        def settled():
-            time.sleep(1.0)
-            return calculator.text("编辑框1")
-
+        self.focus_window()
+        settled = self.settled
         with Typist() as typist:
             def clear():
                 typist.keys(["Delete"], 0.03, 0)
@@ -232,7 +233,7 @@ class NestedTest(WaylandTestCase):
         self.assertEqual(self.calculator.wait_exit(), 0)
 
     def test_escape_ends_the_program_with_0(self):
-        self.calculator.click("编辑框1")  # the keyboard focus to the window
+        self.focus_window()
         press_key(keycode_of("Escape"))
         self.assertEqual(self.calculator.wait_exit(), 0)
 

@@ -14,6 +14,7 @@ the caller switches Num Lock on once (test_keyboard.set_layout does).
 import time
 
 import xlib
+from harness import CalculatorTestCase
 
 # The keysym names of the characters the tests type on the main keyboard.
 CHARACTER_KEYSYMS = {
@@ -112,3 +113,26 @@ class Typist:
                 self.display.click_at(*argument)
             else:
                 self.display.send_key(argument, action == "down")
+
+
+class TypistTestCase(CalculatorTestCase):
+    """A freshly started calculator with the keyboard focus, and a typist on
+    its display in self.typist."""
+
+    # Long enough for every key sent to have run and for a key run twice, or
+    # held down by a lost release, to show.
+    SETTLE = 1.0
+
+    def setUp(self):
+        super().setUp()
+        self.typist = Typist()
+        self.addCleanup(self.typist.close)
+        self.calculator.focus()
+
+    def display(self):
+        return self.calculator.text("编辑框1")
+
+    def settled(self):
+        """The display once every key sent has been worked off."""
+        time.sleep(self.SETTLE)
+        return self.display()

@@ -57,7 +57,7 @@ class MainWindow final : public QWidget, public ControlWidgets {
   // Runs an input in the order of all the window's input: now when no other
   // runs, else once every input before it has run. Clicks, key presses and
   // ticks come this way; so may an input of the window's own (a paste). It
-  // runs nothing once delivery has ended.
+  // runs nothing before Run() or once delivery has ended.
   void RunInOrder(std::function<void()> input);
 
   // The shown page of 选择夹1. ShowPage clamps to 0..1, shows the controls of
