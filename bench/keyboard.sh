@@ -7,10 +7,12 @@
 # Quorvix's keyboard beside the calculators a user would pick instead
 # (galculator, KCalc, SpeedCrunch, Qalculate, GNOME Calculator, xcalc), all in
 # one interleaved run on one Xvfb with no window manager: the key press to
-# pixels latency of a keypad digit, and how many bursts of 8 keypad digits at
-# 100 and 60 ms a key end with exactly the typed number; for quorvix also
-# bursts from the digit row and of letters in base 16. Prints a table, the
-# ratios and the goals.
+# pixels latency of a keypad digit, alone and inside bursts of 8 digits at
+# 150 ms a key, and how many bursts of 8 keypad digits at 100 and 60 ms a key,
+# and bursts with backspaces at 120 and 60 ms a key, end with exactly the
+# typed number; for quorvix also bursts from the digit row and of letters in
+# base 16, and two keys with a click on a base key 50 ms after them. Prints
+# the tables, the ratios and the goals.
 #
 #   bench/keyboard.sh [--presses N] [--rounds N] ...   (options of keyboard_bench.py)
 #

@@ -17,13 +17,22 @@ For each program:
             of the window's pixels, found by polling the window's image
             (GetImage in a tight loop; a change no wider than a text caret,
             which may blink, does not count); --presses presses, 0.7 s apart
+  in bursts the same for every key of --rounds bursts of 8 keypad digits at
+            150 ms a key (held 50 ms): each change of the pixels goes to the
+            oldest press before it that has none yet
   bursts    --rounds bursts of 8 keypad digits at 100 ms and at 60 ms a key
             (press to press; held half of that); a burst is exact when the
             window's image once it has settled equals the image after typing
             the same digits slowly (--slow ms a key), which differs from the
             cleared window's image. Both start from the cleared window.
-For quorvix also bursts from the digit row, and bursts of the letters a-f in
-base 16 (switched by clicks on the page strip and the base-16 key first).
+  with backspaces
+            the same for --rounds bursts of 12<34<56<78 and 9<<12345<6 ("<"
+            is Backspace), in turn, at 120 and at 60 ms a key
+For quorvix also bursts from the digit row, bursts of the letters a-f in
+base 16 (switched by clicks on the page strip and the base-16 key first), and
+mixed input: the digit-row keys 2 and 5 80 ms apart and a click on the
+base-16 key 50 ms after the 5, exact when it ends as with the same input
+slowly.
 """
 
 import argparse
@@ -45,6 +54,7 @@ QUORVIX_CLEAR = (72 + 48 // 2, 62 + 8 + 32 // 2)
 QUORVIX_NEXT_PAGE = (220 + 18 // 2, 62 + 8 + 176 // 2)
 QUORVIX_PREVIOUS_PAGE = (0 + 18 // 2, 62 + 8 + 176 // 2)
 QUORVIX_BASE_16 = (118 + 96 // 2, 62 + 144 + 40 // 2)
+QUORVIX_BASE_10 = (20 + 96 // 2, 62 + 144 + 40 // 2)
 
 # How each program's display is cleared: a key, or a click in its window.
 CLEAR = {
@@ -60,6 +70,18 @@ CLEAR = {
 KEYPAD = {str(digit): f"KP_{digit}" for digit in range(10)}
 DIGIT_ROW = {str(digit): str(digit) for digit in range(10)}
 LETTERS = {letter: letter.lower() for letter in "ABCDEF"}
+KEYPAD_AND_BACKSPACE = dict(KEYPAD, **{"<": "BackSpace"})
+BACKSPACE_BURSTS = ("12<34<56<78", "9<<12345<6")
+
+BURST_LATENCY_INTERVAL = 0.150  # s from press to press
+BURST_LATENCY_HOLD = 0.050
+BACKSPACE_INTERVALS = (120, 60)  # ms a key
+
+# The mixed input: the digit-row 2 and 5 80 ms apart, a click on the base-16
+# key 50 ms after the 5.
+MIXED_KEYS = (("2", 0.0), ("5", 0.080))
+MIXED_CLICK_AT = 0.130
+MIXED_HOLD = 0.040
 
 GOAL_BURSTS = 10  # every one of at least this many bursts exact
 
@@ -144,6 +166,8 @@ class Program:
         self.width = self.height = 0
         self.latency_ms = []
         self.misses = 0
+        self.burst_latency_ms = []
+        self.burst_misses = 0
         self.exact = {}       # (kind, interval ms) -> exact bursts
         self.tried = {}       # (kind, interval ms) -> bursts
         self.references = {}  # (kind, text) -> image
@@ -253,6 +277,79 @@ class Bench:
         else:
             program.latency_ms.append((seen - start) * 1000)
 
+    def burst_latency_trial(self, program, codes):
+        """Presses codes BURST_LATENCY_INTERVAL apart and times each press to
+        the first change of the pixels that no earlier press has claimed."""
+        self.focus(program)
+        start = time.perf_counter()
+        presses = [start + index * BURST_LATENCY_INTERVAL for index in range(len(codes))]
+        releases = [due + BURST_LATENCY_HOLD for due in presses]
+        pressed = released = claimed = 0
+        last = program.grab()
+        deadline = presses[-1] + 2.0
+        while claimed < len(codes) and time.perf_counter() < deadline:
+            now = time.perf_counter()
+            if released < pressed and now >= releases[released]:
+                self.keyboard.up(codes[released])
+                released += 1
+            if pressed < len(codes) and now >= presses[pressed]:
+                self.keyboard.down(codes[pressed])
+                pressed += 1
+            image = program.grab()
+            if not same_picture(last, image, program.width):
+                seen = time.perf_counter()
+                # A change claims the oldest press made before it that has none.
+                if claimed < pressed and presses[claimed] < seen:
+                    program.burst_latency_ms.append((seen - presses[claimed]) * 1000)
+                    claimed += 1
+            last = image
+        while released < pressed:
+            time.sleep(max(0.0, releases[released] - time.perf_counter()))
+            self.keyboard.up(codes[released])
+            released += 1
+        program.burst_misses += len(codes) - claimed
+
+    def mixed_reset(self, program):
+        """Back to base 10 with a cleared display, page 1 shown (clicks only)."""
+        for position in (QUORVIX_BASE_10, QUORVIX_PREVIOUS_PAGE, QUORVIX_CLEAR, QUORVIX_NEXT_PAGE):
+            self.click(program, position)
+            time.sleep(0.3)
+        settled(program)
+
+    def mixed_input(self, program, slow):
+        """The mixed input, at its times or (slow) 0.3 s apart."""
+        codes = [self.keyboard.keycode(DIGIT_ROW[key]) for key, _ in MIXED_KEYS]
+        start = time.perf_counter()
+        step = 0.3 if slow else None
+        for index, (code, (_, at)) in enumerate(zip(codes, MIXED_KEYS)):
+            due = start + (index * step if slow else at)
+            time.sleep(max(0.0, due - time.perf_counter()))
+            self.keyboard.down(code)
+            time.sleep(max(0.0, due + MIXED_HOLD - time.perf_counter()))
+            self.keyboard.up(code)
+        due = start + (len(codes) * step if slow else MIXED_CLICK_AT)
+        time.sleep(max(0.0, due - time.perf_counter()))
+        self.click(program, QUORVIX_BASE_16)
+
+    def mixed_trial(self, program):
+        self.focus(program)
+        key = ("mixed", 0)
+        if ("mixed", "") not in program.references:
+            self.mixed_reset(program)
+            self.mixed_input(program, slow=True)
+            time.sleep(SETTLE_AFTER_BURST)
+            program.references[("mixed", "")] = settled(program)
+        self.mixed_reset(program)
+        self.mixed_input(program, slow=False)
+        time.sleep(SETTLE_AFTER_BURST)
+        image = settled(program)
+        program.tried[key] = program.tried.get(key, 0) + 1
+        if same_picture(program.references[("mixed", "")], image, program.width):
+            program.exact[key] = program.exact.get(key, 0) + 1
+        elif self.args.mismatches:
+            write_ppm(os.path.join(self.args.mismatches, f"{program.name}-mixed-{program.tried[key]}.ppm"),
+                      image, program.width, program.height)
+
     def reference(self, program, kind, keys, text):
         """The settled image after typing text slowly, from the cleared window."""
         self.focus(program)
@@ -311,33 +408,53 @@ def percentile(values, fraction):
     return ordered[index]
 
 
+def latency_cells(values):
+    if not values:
+        return f"{'none':>18}"
+    return (f"{statistics.median(values):18.1f} {percentile(values, 0.9):6.1f}  "
+            f"{f'({min(values):.1f} - {max(values):.1f})':<15} {len(values):>3}")
+
+
+def exact_cell(program, key, width=15):
+    return f"{f'{program.exact.get(key, 0)}/{program.tried.get(key, 0)}':>{width}}"
+
+
+def print_table(programs, title, latencies, misses, columns):
+    """One row a program: the latencies in ms of latencies(program), the
+    exact bursts of each (header, key) column and, when misses(program) says
+    so, the presses that changed nothing."""
+    header = f"{title:<17} {'latency ms: median':>18} {'p90':>6}  {'(min - max)':<15} {'n':>3}"
+    for column, _ in columns:
+        header += f" {column:>15}"
+    print(header)
+    for program in programs:
+        line = f"{program.name:<17} {latency_cells(latencies(program))}"
+        for _, key in columns:
+            line += " " + exact_cell(program, key)
+        print(line + misses(program))
+
+
 def report(programs, intervals):
     quorvix = programs[0]
     print()
-    header = f"{'program':<17} {'latency ms: median':>18} {'p90':>6}  {'(min - max)':<15} {'n':>3}"
-    for interval in intervals:
-        header += f" {f'exact at {interval} ms':>15}"
-    print(header)
-    for program in programs:
-        values = program.latency_ms
-        if values:
-            latency = (f"{statistics.median(values):18.1f} {percentile(values, 0.9):6.1f}  "
-                       f"{f'({min(values):.1f} - {max(values):.1f})':<15} {len(values):>3}")
-        else:
-            latency = f"{'none':>18}"
-        line = f"{program.name:<17} {latency}"
-        for interval in intervals:
-            key = ("keypad", interval)
-            line += f" {f'{program.exact.get(key, 0)}/{program.tried.get(key, 0)}':>15}"
-        if program.misses:
-            line += f"  ({program.misses} presses changed nothing in 2 s)"
-        print(line)
-    extra = [key for key in quorvix.tried if key[0] != "keypad"]
+    print_table(programs, "program", lambda program: program.latency_ms,
+                lambda program: (f"  ({program.misses} presses changed nothing in 2 s)"
+                                 if program.misses else ""),
+                [(f"exact at {interval} ms", ("keypad", interval)) for interval in intervals])
+    print()
+    print_table(programs, f"in {round(BURST_LATENCY_INTERVAL * 1000)} ms bursts",
+                lambda program: program.burst_latency_ms,
+                lambda program: (f"  ({program.burst_misses} presses with no change of their own)"
+                                 if program.burst_misses else ""),
+                [(f"with <, {interval} ms", ("backspace", interval))
+                 for interval in BACKSPACE_INTERVALS])
+    extra = [key for key in quorvix.tried if key[0] not in ("keypad", "backspace")]
     if extra:
         print()
-        print(f"{quorvix.name} from the main keyboard:")
+        print(f"{quorvix.name} from the main keyboard, and mixed with a click:")
         for kind, interval in sorted(extra):
-            print(f"  {kind:<10} {interval:>4} ms a key: "
+            speed = f"{interval:>4} ms a key" if interval else "  2 5 and a click"
+            print(f"  {kind:<10} {speed}: "
                   f"{quorvix.exact.get((kind, interval), 0)}/{quorvix.tried[(kind, interval)]} exact")
     print()
     print(f"ratios {quorvix.name} / other, median latency (below 1: {quorvix.name} is faster)")
@@ -347,20 +464,26 @@ def report(programs, intervals):
             print(f"  {peer.name:<17} {ratio:6.2f}")
     print()
     goals = []
-    for kind in ("keypad", "digit row", "letters"):
-        for interval in intervals:
+    for kind, speeds in (("keypad", intervals), ("digit row", intervals), ("letters", intervals),
+                         ("backspace", BACKSPACE_INTERVALS), ("mixed", (0,))):
+        for interval in speeds:
             key = (kind, interval)
             if key in quorvix.tried:
                 exact, tried = quorvix.exact.get(key, 0), quorvix.tried[key]
-                goals.append((f"{kind} bursts at {interval} ms a key exact: {exact}/{tried} "
-                              f"(goal {GOAL_BURSTS}/{GOAL_BURSTS})",
+                what = "mixed input" if kind == "mixed" else (
+                    f"{'bursts with backspaces' if kind == 'backspace' else kind + ' bursts'} "
+                    f"at {interval} ms a key")
+                goals.append((f"{what} exact: {exact}/{tried} (goal {GOAL_BURSTS}/{GOAL_BURSTS})",
                               exact == tried and tried >= GOAL_BURSTS))
-    if quorvix.latency_ms:
-        median = statistics.median(quorvix.latency_ms)
-        p90 = percentile(quorvix.latency_ms, 0.9)
-        goals.append((f"median latency {median:.1f} ms, at most 115 ms ({median / 115:.2f} of it)",
-                      median <= 115 and not quorvix.misses))
-        goals.append((f"p90 latency {p90:.1f} ms, at most 130 ms ({p90 / 130:.2f} of it)", p90 <= 130))
+    for name, values, misses in (("latency", quorvix.latency_ms, quorvix.misses),
+                                 ("latency in bursts", quorvix.burst_latency_ms, quorvix.burst_misses)):
+        if values:
+            median = statistics.median(values)
+            p90 = percentile(values, 0.9)
+            goals.append((f"median {name} {median:.1f} ms, at most 115 ms ({median / 115:.2f} of it)",
+                          median <= 115 and not misses))
+            goals.append((f"p90 {name} {p90:.1f} ms, at most 130 ms ({p90 / 130:.2f} of it)",
+                          p90 <= 130))
     for goal, met in goals:
         print(f"{'met    ' if met else 'NOT met'}  {goal}")
 
@@ -402,21 +525,43 @@ def main():
                     bench.clear(program)
                 bench.latency_trial(program, five)
             time.sleep(0.7)
-        kinds = [("keypad", KEYPAD, programs, burst_texts("0123456789", args.rounds, args.seed))]
+        latency_texts = burst_texts("0123456789", args.rounds, args.seed + 3)
+        for round_index, text in enumerate(latency_texts):
+            print(f"latency in bursts: round {round_index + 1} of {args.rounds} ...", file=sys.stderr)
+            codes = [bench.keyboard.keycode(KEYPAD[digit]) for digit in text]
+            for program in programs:
+                bench.focus(program)
+                bench.clear(program)
+                settled(program)
+                bench.burst_latency_trial(program, codes)
+        kinds = [("keypad", KEYPAD, programs, burst_texts("0123456789", args.rounds, args.seed),
+                  intervals)]
+        kinds.append(("backspace", KEYPAD_AND_BACKSPACE, programs,
+                      [BACKSPACE_BURSTS[index % 2] for index in range(args.rounds)],
+                      BACKSPACE_INTERVALS))
         kinds.append(("digit row", DIGIT_ROW, [quorvix],
-                      burst_texts("0123456789", args.rounds, args.seed + 1)))
-        kinds.append(("letters", LETTERS, [quorvix], burst_texts("ABCDEF", args.rounds, args.seed + 2)))
-        for kind, keys, players, texts in kinds:
+                      burst_texts("0123456789", args.rounds, args.seed + 1), intervals))
+        kinds.append(("letters", LETTERS, [quorvix], burst_texts("ABCDEF", args.rounds, args.seed + 2),
+                      intervals))
+        for kind, keys, players, texts, speeds in kinds:
             if kind == "letters":
                 bench.focus(quorvix)
                 bench.to_base_16(quorvix)
             for round_index, text in enumerate(texts):
                 print(f"{kind}: round {round_index + 1} of {args.rounds} ...", file=sys.stderr)
                 for program in players:
-                    bench.reference(program, kind, keys, text)
-                for interval in intervals:
+                    if (kind, text) not in program.references:
+                        bench.reference(program, kind, keys, text)
+                for interval in speeds:
                     for program in players:
                         bench.burst(program, kind, keys, text, interval)
+        # Still in base 16; the mixed input clicks on page 1.
+        bench.focus(quorvix)
+        bench.click(quorvix, QUORVIX_NEXT_PAGE)
+        time.sleep(0.3)
+        for round_index in range(args.rounds):
+            print(f"mixed: round {round_index + 1} of {args.rounds} ...", file=sys.stderr)
+            bench.mixed_trial(quorvix)
     finally:
         for program in programs:
             if program.process is not None:

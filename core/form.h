@@ -43,8 +43,10 @@ class Form {
 
   // Pauses the thread, handling no events; a negative count is 0.
   virtual void Delay(int32_t milliseconds) = 0;
-  // Waits at least the given time while dispatching the events that arrive;
-  // a pending request to quit stays pending. 0 or less returns at once.
+  // Waits at least the given time while the window stays alive (it paints
+  // and answers); input that arrives meanwhile runs only once the procedure
+  // that waits has ended. A pending request to quit stays pending. 0 or less
+  // returns at once.
   virtual void DelayWithEvents(int32_t milliseconds) = 0;
 };
 

@@ -3,10 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every key of the calculator, one row each: what it does, the page of
-// 选择夹1 it lies on, and for the keys the keyboard polls their virtual-key
+// 选择夹1 it lies on, and for the keys the keyboard reaches their virtual-key
 // code, polling order and the characters that type them on the main keyboard.
 // The binding table, the keyboard polling and the key-state layer all read
-// their facts about keys from here.
+// their facts about keys from here; which platform key gives which code is
+// the key-state layer's to say.
 #pragma once
 
 #include <algorithm>
@@ -41,8 +42,8 @@ struct KeyRow {
   Base base = {};             // kBase: the base it switches to
   int32_t shows_page = 0;     // kPage: the page it shows
   int32_t page = 0;           // the page of 选择夹1 the key lies on
-  int32_t virtual_key = 0;    // the Windows virtual-key code the tick polls; 0: none
-  int32_t polling_order = 0;  // 1 to 23, the tick's order; 0: not polled
+  int32_t virtual_key = 0;    // the Windows virtual-key code that runs it; 0: none
+  int32_t polling_order = 0;  // 1 to 28, the tick's order; 0: not polled
   // The characters that run the key from the main keyboard, whatever the
   // layout and Shift needed to type them; empty: only its keypad key does.
   std::string_view typed = {};
@@ -51,10 +52,10 @@ struct KeyRow {
 // In the order of the layout table.
 // clang-format off
 inline constexpr std::array<KeyRow, 32> kKeyCatalogue = {{
-    {.control = Control::八进制,   .role = KeyRole::kBase, .base = Base::kOctal,       .page = 1},
-    {.control = Control::十六进制, .role = KeyRole::kBase, .base = Base::kHexadecimal, .page = 1},
-    {.control = Control::十进制,   .role = KeyRole::kBase, .base = Base::kDecimal,     .page = 1},
-    {.control = Control::二进制,   .role = KeyRole::kBase, .base = Base::kBinary,      .page = 1},
+    {.control = Control::八进制,   .role = KeyRole::kBase, .base = Base::kOctal,       .page = 1, .virtual_key = 0x76, .polling_order = 27},  // VK_F7
+    {.control = Control::十六进制, .role = KeyRole::kBase, .base = Base::kHexadecimal, .page = 1, .virtual_key = 0x74, .polling_order = 25},  // VK_F5
+    {.control = Control::十进制,   .role = KeyRole::kBase, .base = Base::kDecimal,     .page = 1, .virtual_key = 0x75, .polling_order = 26},  // VK_F6
+    {.control = Control::二进制,   .role = KeyRole::kBase, .base = Base::kBinary,      .page = 1, .virtual_key = 0x77, .polling_order = 28},  // VK_F8
     {.control = Control::字母C, .role = KeyRole::kCharacter, .character = 'C', .page = 1, .virtual_key = 0x43, .polling_order = 20, .typed = "Cc"},  // VK_C
     {.control = Control::字母B, .role = KeyRole::kCharacter, .character = 'B', .page = 1, .virtual_key = 0x42, .polling_order = 19, .typed = "Bb"},  // VK_B
     {.control = Control::字母A, .role = KeyRole::kCharacter, .character = 'A', .page = 1, .virtual_key = 0x41, .polling_order = 18, .typed = "Aa"},  // VK_A
@@ -66,13 +67,13 @@ inline constexpr std::array<KeyRow, 32> kKeyCatalogue = {{
     {.control = Control::按钮20, .role = KeyRole::kPage, .shows_page = 1, .page = 0},
     {.control = Control::按钮19, .role = KeyRole::kPage, .shows_page = 1, .page = 0},
     {.control = Control::退格, .role = KeyRole::kBackspace, .page = 0, .virtual_key = 0x08, .polling_order = 13},  // VK_BACK
-    {.control = Control::清空, .role = KeyRole::kClear,     .page = 0},
+    {.control = Control::清空, .role = KeyRole::kClear,     .page = 0, .virtual_key = 0x2E, .polling_order = 24},  // VK_DELETE
     {.control = Control::等号, .role = KeyRole::kEquals,    .page = 0, .virtual_key = 0x0D, .polling_order = 16, .typed = "="},  // VK_RETURN
     {.control = Control::除号, .role = KeyRole::kOperator, .operation = Operation::kDivide,   .page = 0, .virtual_key = 0x6F, .polling_order = 15, .typed = "/"},  // VK_DIVIDE
     {.control = Control::乘号, .role = KeyRole::kOperator, .operation = Operation::kMultiply, .page = 0, .virtual_key = 0x6A, .polling_order = 11, .typed = "*"},  // VK_MULTIPLY
     {.control = Control::减号, .role = KeyRole::kOperator, .operation = Operation::kSubtract, .page = 0, .virtual_key = 0x6D, .polling_order = 14, .typed = "-"},  // VK_SUBTRACT
     {.control = Control::加号, .role = KeyRole::kOperator, .operation = Operation::kAdd,      .page = 0, .virtual_key = 0x6B, .polling_order = 12, .typed = "+"},  // VK_ADD
-    {.control = Control::小数点, .role = KeyRole::kDecimalPoint, .page = 0, .virtual_key = 0x6E, .polling_order = 17, .typed = "."},  // VK_DECIMAL
+    {.control = Control::小数点, .role = KeyRole::kDecimalPoint, .page = 0, .virtual_key = 0x6E, .polling_order = 17, .typed = ".,"},  // VK_DECIMAL
     {.control = Control::数字0, .role = KeyRole::kCharacter, .character = '0', .page = 0, .virtual_key = 0x60, .polling_order = 1, .typed = "0"},   // VK_NUMPAD0
     {.control = Control::数字9, .role = KeyRole::kCharacter, .character = '9', .page = 0, .virtual_key = 0x69, .polling_order = 10, .typed = "9"},  // VK_NUMPAD9
     {.control = Control::数字8, .role = KeyRole::kCharacter, .character = '8', .page = 0, .virtual_key = 0x68, .polling_order = 9, .typed = "8"},  // VK_NUMPAD8
@@ -97,7 +98,7 @@ constexpr const KeyRow* FindKey(Control control) {
 constexpr const KeyRow& KeyOf(Control control) { return *FindKey(control); }
 
 // The key that a character typed on the main keyboard runs; a character that
-// runs no key gives nullptr.
+// runs no key gives nullptr. The comma is the point on every layout.
 constexpr const KeyRow* FindTypedKey(char typed) {
   const auto* row = std::find_if(
       kKeyCatalogue.begin(), kKeyCatalogue.end(),
@@ -105,10 +106,20 @@ constexpr const KeyRow* FindTypedKey(char typed) {
   return row == kKeyCatalogue.end() ? nullptr : row;
 }
 
-// The polled keys in polling order: the tick asks for them one after another.
-// The keypad's seventeen come first; the letters A to F, which only the main
-// keyboard types, follow.
-inline constexpr std::size_t kPolledKeyCount = 23;
+// The key that the virtual-key code runs; a code that runs no key gives
+// nullptr.
+constexpr const KeyRow* FindPolledKey(int32_t virtual_key) {
+  if (virtual_key == 0) return nullptr;
+  const auto* row = std::ranges::find(kKeyCatalogue, virtual_key, &KeyRow::virtual_key);
+  return row == kKeyCatalogue.end() ? nullptr : row;
+}
+
+// The polled keys in polling order: the tick asks for them one after another,
+// and keys held down together repeat in this order. The keypad's seventeen
+// come first; the letters A to F, which only the main keyboard types, follow;
+// then Delete, which clears, and F5 to F8, which switch to bases 16, 10, 8
+// and 2, the desktop's keys for them in programmer calculators.
+inline constexpr std::size_t kPolledKeyCount = 28;
 inline constexpr std::array<const KeyRow*, kPolledKeyCount> kPolledKeys = [] {
   std::array<const KeyRow*, kPolledKeyCount> polled{};
   for (const KeyRow& key : kKeyCatalogue) {
@@ -126,14 +137,26 @@ static_assert(
       }
       return true;
     }(),
-    "every polling order from 1 to 23 has exactly one key");
+    "every polling order from 1 to 28 has exactly one key");
+static_assert(
+    [] {
+      for (const KeyRow& key : kKeyCatalogue) {
+        if ((key.virtual_key == 0) != (key.polling_order == 0)) return false;
+        if (key.virtual_key != 0 &&
+            std::ranges::count(kKeyCatalogue, key.virtual_key, &KeyRow::virtual_key) != 1) {
+          return false;
+        }
+      }
+      return true;
+    }(),
+    "a key has a virtual-key code exactly when it is polled, and no two share one");
 
 // The key's procedure, run to its end on the form.
 void RunKey(Form& form, const KeyRow& key);
 
-// A click on a key, or its key pressed on the keyboard: its procedure runs to
-// its end, unless its button is disabled, since a disabled button delivers no
-// click.
+// A click on a key, its key pressed on the keyboard or an assistive press: its
+// procedure runs to its end, unless its button is disabled, since a disabled
+// button delivers no click.
 void Click(Form& form, const KeyRow& key);
 
 }  // namespace quorvix::core

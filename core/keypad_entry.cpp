@@ -26,8 +26,8 @@ void DecimalPoint(Form& form) {
 }
 
 void Backspace(Form& form) {
-  // Clicks and ticks that arrive during the wait run to their end inside it,
-  // so the cut applies to the display as they left it.
+  // The window stays alive during the wait; clicks and keys that arrive
+  // meanwhile run after the cut, in the order they came.
   form.DelayWithEvents(100);
   const text::Text display = form.Text(Control::编辑框1);
   form.SetText(Control::编辑框1, text::LeftText(display, text::TextLength(display) - 1));

@@ -20,8 +20,8 @@ namespace quorvix::core {
 void CharacterKey(Form& form, char c);
 // Appends "." unless the display already holds one; no pause.
 void DecimalPoint(Form& form);
-// Waits 100 ms letting events through, then cuts the last byte of the display
-// as the events left it; never writes "0".
+// Waits 100 ms keeping the window alive, then cuts the last byte of the
+// display; never writes "0".
 void Backspace(Form& form);
 
 // The display after the character c: c replaces "0" and is appended to any

@@ -208,6 +208,7 @@ class Calculator:
         self.mapped_at = None
         self._application = None
         self._controls = {}
+        self._a11y_bus = None  # a connection of our own for assistive_press
 
     # Start and end -------------------------------------------------------
 
@@ -346,18 +347,22 @@ class Calculator:
         box = self.control(name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return box.x, box.y, box.width, box.height
 
-    def click(self, name, timeout=DEFAULT_TIMEOUT):
-        """A real left click at the centre of a shown control.
-
-        Waits until the control shows (a page switch may still be on its
-        way), then moves the pointer there and clicks, with no pause after
-        the click. Does not wait for the effect: a digit key acts 100 ms
-        later, and the X events queue up meanwhile, as a user's would."""
+    def centre(self, name, timeout=DEFAULT_TIMEOUT):
+        """The screen position of the centre of a shown control, once it shows
+        (a page switch may still be on its way)."""
         wait_until(lambda: self.is_showing(name), f"{name} to show", timeout)
         x, y, width, height = self.extents(name)
         if width <= 0 or height <= 0:
             raise HarnessError(f"{name} has no area on screen: {width} x {height} at {x}, {y}")
-        self.click_at(x + width // 2, y + height // 2)
+        return x + width // 2, y + height // 2
+
+    def click(self, name, timeout=DEFAULT_TIMEOUT):
+        """A real left click at the centre of a shown control.
+
+        Moves the pointer there and clicks, with no pause after the click.
+        Does not wait for the effect: a digit key acts 100 ms later, and the
+        X events queue up meanwhile, as a user's would."""
+        self.click_at(*self.centre(name, timeout))
 
     def click_at(self, x, y):
         """A real left click at screen position (x, y)."""
@@ -365,6 +370,26 @@ class Calculator:
         # the button events, so no --sync is needed (it would wait forever
         # when the pointer already is there, as on the two left strips).
         run_tool("xdotool", "mousemove", str(x), str(y), "click", "--delay", "0", "1")
+
+    def assistive_press(self, name):
+        """The Press action of a control over the accessibility bus, sent
+        without waiting for the program's answer, as the presses of a screen
+        reader or a switch device come in while the program is busy."""
+        node = self.control(name)
+        if self._a11y_bus is None:
+            session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+            address = session.call_sync(
+                "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+            self._a11y_bus = Gio.DBusConnection.new_for_address_sync(
+                address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+                | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        message = Gio.DBusMessage.new_method_call(node.app.bus_name, node.path,
+                                                  "org.a11y.atspi.Action", "DoAction")
+        message.set_body(GLib.Variant("(i)", (0,)))  # the first action: Press
+        message.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
+        self._a11y_bus.send_message(message, Gio.DBusSendMessageFlags.NONE)
+        self._a11y_bus.flush_sync(None)
 
     def click_keys(self, *names):
         """Clicks the named controls one after the other."""

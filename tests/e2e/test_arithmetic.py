@@ -49,10 +49,9 @@ class ArithmeticTest(CalculatorTestCase):
         self.assertTexts({"编辑框1": "1.5", "编辑框2": "0", "编辑框3": "10"})
         self.assertSensitivity(BASE_STATES["十进制"])
 
-    def test_clicks_that_queue_up_in_backspaces_wait_all_run_inside_it(self):
-        # On "12": backspace, then 3 and 4 20 ms apart. The 3 runs inside the
-        # wait and pauses 100 ms, past the wait's end; the 4, queued behind
-        # it, still runs inside the wait, and backspace then cuts it.
+    def test_clicks_made_during_backspaces_wait_run_after_it(self):
+        # On "12": backspace, then 3 and 4 20 ms apart. Both come during the
+        # wait; backspace cuts the 2, then they run in the order clicked.
         calculator = self.calculator
         calculator.click_keys("数字1", "数字2")
         calculator.wait_for_text("编辑框1", "12")
@@ -64,9 +63,9 @@ class ArithmeticTest(CalculatorTestCase):
             for x, y in centres:
                 display.click_at(x, y)
                 time.sleep(0.02)
-        calculator.wait_for_text("编辑框1", "123")
+        calculator.wait_for_text("编辑框1", "134")
         time.sleep(0.5)
-        self.assertEqual(calculator.text("编辑框1"), "123")
+        self.assertEqual(calculator.text("编辑框1"), "134")
 
 
 if __name__ == "__main__":

@@ -20,9 +20,9 @@ import harness
 import xlib
 from harness import CLIENT_HEIGHT, CLIENT_WIDTH, CalculatorTestCase
 
-# Far past the sixteen waits that may nest, so that most clicks are held back.
+# All but the first come during a wait and wait in the window's input order.
 STORM_CLICKS = 300
-# Each held click still runs its whole wait of 100 ms; waits that nest overlap.
+# Each click runs its whole wait of 100 ms, one after the other: 30 s.
 STORM_TIMEOUT = 60.0
 # The process ends this soon after its window closes, whatever is left to do;
 # the check leaves margin for a loaded machine.

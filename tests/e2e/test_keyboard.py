@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The keyboard from outside: real X key events by keycode reach the calculator
-keys through the 200 ms polling timer; quick and double taps between ticks are
-not lost, held keys repeat once per tick after the repeat delay, and keys
-typed while another window has the focus never reach the display.
+keys at once; quick and double taps are not lost, held keys repeat once per
+200 ms tick after the repeat delay, and keys typed while another window has
+the focus never reach the display.
 
 Keypad keys are sent by keycode with Num Lock switched on once for the whole
 display: a tool that taps Num Lock around each keypad key flips it every other
@@ -189,11 +189,10 @@ class KeyboardTest(CalculatorTestCase):
                 self.assertStaysUnchanged("1.5")
 
     def test_keys_that_are_no_calculator_key_run_nothing(self):
-        # Letters act only in base 16; the comma only where the keypad's
-        # decimal key types one.
+        # Letters act only in base 16; F6 switches to base 10, the base already.
         tap("KP_9")
         self.calculator.wait_for_text("编辑框1", "9")
-        for keysym in ("Delete", "a", "f", "g", "comma", "semicolon", "Tab"):
+        for keysym in ("a", "f", "g", "semicolon", "Tab", "F1", "F6", "F9", "F12"):
             tap(keysym)
         self.assertStaysUnchanged("9")
         self.assertTexts({"编辑框2": "0", "编辑框4": "", "编辑框3": "10"})
@@ -292,31 +291,32 @@ class KeyboardTest(CalculatorTestCase):
                       if node is not calculator._frame()
                       and node.getState().contains(pyatspi.STATE_FOCUSED))
 
-    def test_a_key_disabled_with_the_focus_passes_it_to_no_other_key(self):
+    def test_a_key_disabled_with_the_focus_passes_it_on_in_the_tab_round(self):
         calculator = self.calculator
         calculator.click("按钮20")
         calculator.click("十六进制")
         calculator.wait_for_text("编辑框3", "16")
         calculator.wait_for_state("十六进制", sensitive=False)
-        self.assertEqual(self.focused_controls(), [])
-        # Space clicks nothing: with the focus on 十进制 it would switch back.
-        tap("space")
-        time.sleep(SETTLE)
-        self.assertEqual(calculator.text("编辑框3"), "16")
-        self.assertEqual(self.focused_controls(), [])
-        # Tab goes on from 十六进制's place: 十进制 comes next.
-        press_key(keycode_of("Tab"))
+        # 十进制 comes next in the Tab round, enabled again in base 16.
         wait_until(lambda: self.has_focus("十进制"), "十进制 to have the focus")
         self.assertEqual(self.focused_controls(), ["十进制"])
+        # Space presses it: back to base 10, and the focus moves on again.
+        tap("space")
+        calculator.wait_for_text("编辑框3", "10")
+        wait_until(lambda: self.has_focus("二进制"), "二进制 to have the focus")
+        self.assertEqual(self.focused_controls(), ["二进制"])
+        time.sleep(SETTLE)
+        self.assertEqual(self.focused_controls(), ["二进制"])
 
-    def test_shift_tab_goes_back_from_the_place_of_a_disabled_key(self):
+    def test_shift_tab_goes_back_from_where_a_disabled_key_passed_the_focus(self):
         calculator = self.calculator
         calculator.click("按钮20")
         calculator.click("二进制")
         calculator.wait_for_text("编辑框3", "2")
         calculator.wait_for_state("二进制", sensitive=False)
-        self.assertEqual(self.focused_controls(), [])
-        # 十进制 comes before 二进制 in the tab order.
+        # In base 2 the letters are disabled: the right strip comes next.
+        wait_until(lambda: self.has_focus("按钮22"), "按钮22 to have the focus")
+        # 十进制 is the enabled key before it in the tab order.
         shift = keycode_of("Shift_L")
         key_down(shift)
         press_key(keycode_of("Tab"))

@@ -6,20 +6,14 @@
 with explicit hold and gap times: the digit row, + - * / =, the period and the
 letters A to F type like the keypad and the letter keys, wherever the layout
 puts them and with Shift or not (the French digits need it); the comma is the
-point where the keypad's decimal key types a comma; letters act only in base
-16; the keypad, with Num Lock on, types the same on every layout.
+point on every layout; letters act only in base 16; the keypad, with Num Lock
+on, types the same on every layout.
 """
 
-import time
 import unittest
 
 import test_keyboard
-from harness import CalculatorTestCase
-from typist import Typist
-
-# Long enough for every tick a key could still cause to have run: a stuck or
-# doubled key shows within it.
-SETTLE = 1.0
+from typist import TypistTestCase
 
 # One chained computation: a key run twice, lost or out of order anywhere
 # changes the end result. 12+3=15, *2=30, -9=21, /7=3, then .5. Each stroke
@@ -28,21 +22,15 @@ CHAIN = "12+3=*2=-9=/7=.5"
 CHAIN_RESULT = "3.5"
 SPEEDS = {"60 ms a key": (0.03, 0.03), "300 ms holds": (0.3, 0.1)}
 
-# (layout, whether the keypad's decimal key types a comma there)
-LAYOUTS = (("us", False), ("de", True), ("fr", False))
+# The keypad's decimal key types a comma on de, a point on us and fr.
+LAYOUTS = ("us", "de", "fr")
 
 
-class LayoutTest(CalculatorTestCase):
+class LayoutTest(TypistTestCase):
 
     def setUp(self):
         super().setUp()
-        self.typist = Typist()
-        self.addCleanup(self.typist.close)
         self.addCleanup(test_keyboard.set_layout, "us")
-
-    def settled(self):
-        time.sleep(SETTLE)
-        return self.calculator.text("编辑框1")
 
     def start_display(self):
         """KP_Add leaves the display "0", which the next digit replaces."""
@@ -50,17 +38,16 @@ class LayoutTest(CalculatorTestCase):
         self.calculator.wait_for_text("编辑框1", "0")
 
     def test_the_main_keyboard_on_us_de_and_fr(self):
-        for number, (layout, comma_is_point) in enumerate(LAYOUTS):
+        for number, layout in enumerate(LAYOUTS):
             with self.subTest(layout=layout):
                 self.calculator.kill()
                 test_keyboard.set_layout(layout)
                 self.calculator = self.start_calculator()
                 self.calculator.focus()
                 # How long a key is held does not depend on the layout.
-                self.type_on_the_layout(comma_is_point,
-                                        SPEEDS if number == 0 else {"60 ms a key": SPEEDS["60 ms a key"]})
+                self.type_on_the_layout(SPEEDS if number == 0 else {"60 ms a key": SPEEDS["60 ms a key"]})
 
-    def type_on_the_layout(self, comma_is_point, speeds):
+    def type_on_the_layout(self, speeds):
         calculator = self.calculator
         typist = self.typist
         for speed, (hold, gap) in speeds.items():
@@ -72,10 +59,12 @@ class LayoutTest(CalculatorTestCase):
             self.start_display()
             typist.keys(["KP_" + digit for digit in "98765554"], 0.03, 0.03)
             self.assertEqual(self.settled(), "98765554")
-        with self.subTest(keys="1,5"):
+        with self.subTest(keys="1,5+1="):
             self.start_display()
             typist.text("1,5", 0.04, 0.06)
-            self.assertEqual(self.settled(), "1.5" if comma_is_point else "15")
+            calculator.wait_for_text("编辑框1", "1.5")
+            typist.text("+1=", 0.04, 0.06)
+            self.assertEqual(self.settled(), "2.5")
         with self.subTest(keys="letters in base 10 and 16"):
             # Nothing pending: a first operand with a point would refuse the switch.
             calculator.click("清空")

@@ -19,38 +19,21 @@ import unittest
 
 import pyatspi
 import test_keyboard
-from harness import CalculatorTestCase, wait_until
-from typist import Typist
+from harness import wait_until
+from typist import TypistTestCase
 
 # Burst speeds, per key: (hold, gap) in seconds.
 BURSTS = {"100 ms a key": (0.04, 0.06), "60 ms a key": (0.03, 0.03)}
-# Long enough for every tick a key could still cause to have run: a stuck or
-# doubled key shows within it.
-SETTLE = 1.0
 
 
 def setUpModule():
     test_keyboard.set_layout("us")
 
 
-class TypingTest(CalculatorTestCase):
-
-    def setUp(self):
-        super().setUp()
-        self.typist = Typist()
-        self.addCleanup(self.typist.close)
-        self.calculator.focus()
-
-    def display(self):
-        return self.calculator.text("编辑框1")
+class TypingTest(TypistTestCase):
 
     def has_focus(self, name):
         return self.calculator.control(name).getState().contains(pyatspi.STATE_FOCUSED)
-
-    def settled(self):
-        """The display once every key sent has been worked off."""
-        time.sleep(SETTLE)
-        return self.display()
 
     def keypad(self, digits):
         return ["KP_" + digit for digit in digits]

@@ -14,7 +14,8 @@ Run by run_under_weston.sh, on either backend:
   Wayland input; the close box of the decoration is clicked for real, and the
   main keyboard is typed on with explicit hold and gap times (there is no
   server-side key state to ask on Wayland: the repeat delay and the press
-  count keep each press to one digit).
+  count keep each press to one digit). Keys and clicks at given times run in
+  the order they came, as on X.
 """
 
 import glob
@@ -129,6 +130,16 @@ class HeadlessTest(WaylandTestCase):
     def test_a_computation_invoked_over_the_accessibility_bus(self):
         self.compute_42(self.calculator.invoke)
 
+    def test_assistive_presses_count_once_each_in_the_order_sent(self):
+        calculator = self.calculator
+        # Sent without waiting for the answers: they come in while the first
+        # digit pauses, and during backspace's wait.
+        for name in ("数字1", "数字1", "数字1", "退格", "数字2", "数字3"):
+            calculator.assistive_press(name)
+        calculator.wait_for_text("编辑框1", "1123")
+        time.sleep(1.0)
+        self.assertEqual(calculator.text("编辑框1"), "1123")
+
 
 @unittest.skipUnless(wayland.backend() == "x11", "for Weston nested in an X display")
 class NestedTest(WaylandTestCase):
@@ -149,14 +160,19 @@ class NestedTest(WaylandTestCase):
         press_key(keycode_of("BackSpace"))
         self.calculator.wait_for_text("编辑框1", "1")
 
+    def focus_window(self):
+        """The keyboard focus to the window, by a click in it."""
+        self.calculator.click("编辑框1")
+
+    def settled(self):
+        """The display once every key and click sent has been worked off."""
+        time.sleep(1.0)
+        return self.calculator.text("编辑框1")
+
     def test_typing_on_the_main_keyboard_enters_each_press_once_in_order(self):
         calculator = self.calculator
-        calculator.click("编辑框1")  # the keyboard focus to the window
-
-        def settled():
-            time.sleep(1.0)
-            return calculator.text("编辑框1")
-
+        self.focus_window()
+        settled = self.settled
         with Typist() as typist:
             # (characters, hold, gap, display): a fast burst, deliberate
             # presses, a chained computation.
@@ -181,6 +197,35 @@ class NestedTest(WaylandTestCase):
                 self.assertLess(time.monotonic() - started, 0.6)
                 self.assertEqual(settled(), before + "7")
 
+    def test_keys_and_clicks_run_once_each_in_the_order_they_came(self):
+        calculator = self.calculator
+        self.focus_window()
+        settled = self.settled
+        with Typist() as typist:
+            def clear():
+                typist.keys(["Delete"], 0.03, 0)
+                calculator.wait_for_text("编辑框1", "0")
+
+            with self.subTest(keys="12<34<56<78 at 60 ms a key"):
+                clear()
+                keys = ["BackSpace" if key == "<" else key for key in "12<34<56<78"]
+                typist.play(typist.key_strokes(keys, 0.06, 0.03))
+                self.assertEqual(settled(), "13578")
+            with self.subTest(clicks="退格 3 4, 20 ms apart, on 12"):
+                clear()
+                typist.text("12", 0.03, 0.12)
+                calculator.wait_for_text("编辑框1", "12")
+                typist.play([(index * 0.02, "click", calculator.centre(name))
+                             for index, name in enumerate(("退格", "数字3", "数字4"))])
+                self.assertEqual(settled(), "134")
+            with self.subTest(keys="F5 and Delete"):
+                typist.keys(["F5"], 0.03, 0)
+                calculator.wait_for_text("编辑框1", "86")
+                self.assertEqual(calculator.text("编辑框3"), "16")
+                typist.keys(["F6", "Delete"], 0.03, 0.05)
+                self.assertEqual(settled(), "0")
+                self.assertEqual(calculator.text("编辑框3"), "10")
+
     def test_the_close_box_ends_the_program_with_0(self):
         _, _, width, _ = self.calculator.view["frame"]
         x, y, size, _ = title_button(width, 0)
@@ -188,7 +233,7 @@ class NestedTest(WaylandTestCase):
         self.assertEqual(self.calculator.wait_exit(), 0)
 
     def test_escape_ends_the_program_with_0(self):
-        self.calculator.click("编辑框1")  # the keyboard focus to the window
+        self.focus_window()
         press_key(keycode_of("Escape"))
         self.assertEqual(self.calculator.wait_exit(), 0)
 

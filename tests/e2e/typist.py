@@ -4,7 +4,8 @@
 
 """Real key strokes with explicit hold and gap times, as raw XTest presses of
 keycodes on one X connection: a keypad key by its keysym, a character by the
-key and the Shift level that type it on the server's current layout.
+key and the Shift level that type it on the server's current layout. Key
+strokes and pointer clicks can also be played at given times, mixed.
 
 Keypad keys are never sent through a tool that taps Num Lock around them;
 the caller switches Num Lock on once (test_keyboard.set_layout does).
@@ -13,6 +14,7 @@ the caller switches Num Lock on once (test_keyboard.set_layout does).
 import time
 
 import xlib
+from harness import CalculatorTestCase
 
 # The keysym names of the characters the tests type on the main keyboard.
 CHARACTER_KEYSYMS = {
@@ -74,3 +76,63 @@ class Typist:
         for character in characters:
             keycode, shifted = self.character_key(character)
             self.stroke(keycode, hold, gap, shifted)
+
+    # Input at given times --------------------------------------------------
+
+    def key_strokes(self, keysyms, every, hold, start=0.0):
+        """A timeline (see play) of one stroke per keysym name, every seconds
+        apart from start on, each held hold seconds."""
+        timeline = []
+        for index, keysym in enumerate(keysyms):
+            at = start + index * every
+            keycode = self.keycode(keysym)
+            timeline += [(at, "down", keycode), (at + hold, "up", keycode)]
+        return timeline
+
+    def text_strokes(self, characters, every, hold, start=0.0):
+        """The same for characters of the main keyboard, Shift held around
+        those that need it."""
+        timeline = []
+        shift = self.keycode("Shift_L")
+        for index, character in enumerate(characters):
+            at = start + index * every
+            keycode, shifted = self.character_key(character)
+            if shifted:
+                timeline += [(at - 0.002, "down", shift), (at + hold + 0.002, "up", shift)]
+            timeline += [(at, "down", keycode), (at + hold, "up", keycode)]
+        return timeline
+
+    def play(self, timeline):
+        """Sends each entry of timeline at its time, in seconds from now: (at,
+        "down" or "up", keycode), or (at, "click", (x, y)) for a click at a
+        screen position. Returns when the last is sent."""
+        started = time.perf_counter()
+        for at, action, argument in sorted(timeline, key=lambda entry: entry[0]):
+            time.sleep(max(0.0, started + at - time.perf_counter()))
+            if action == "click":
+                self.display.click_at(*argument)
+            else:
+                self.display.send_key(argument, action == "down")
+
+
+class TypistTestCase(CalculatorTestCase):
+    """A freshly started calculator with the keyboard focus, and a typist on
+    its display in self.typist."""
+
+    # Long enough for every key sent to have run and for a key run twice, or
+    # held down by a lost release, to show.
+    SETTLE = 1.0
+
+    def setUp(self):
+        super().setUp()
+        self.typist = Typist()
+        self.addCleanup(self.typist.close)
+        self.calculator.focus()
+
+    def display(self):
+        return self.calculator.text("编辑框1")
+
+    def settled(self):
+        """The display once every key sent has been worked off."""
+        time.sleep(self.SETTLE)
+        return self.display()

@@ -144,14 +144,13 @@ class WaylandCalculator(harness.Calculator):
         if not action.doAction(0):
             raise HarnessError(f"{name} refused its action")
 
-    def click(self, name, timeout=DEFAULT_TIMEOUT):
-        """A real click at the centre of a shown control, through the X display
-        that Weston is nested in (x11 backend only). AT-SPI gives positions
-        relative to the window on Wayland, which knows no global ones."""
-        wait_until(lambda: self.is_showing(name), f"{name} to show", timeout)
-        x, y, width, height = self.extents(name)
+    def centre(self, name, timeout=DEFAULT_TIMEOUT):
+        """The centre of a shown control on the X display that Weston is nested
+        in (x11 backend only), where clicks go. AT-SPI gives positions relative
+        to the window on Wayland, which knows no global ones."""
+        x, y = super().centre(name, timeout)
         origin_x, origin_y = self.content_origin()
-        self.click_at(origin_x + x + width // 2, origin_y + y + height // 2)
+        return origin_x + x, origin_y + y
 
     def click_frame(self, x, y):
         """A real click at (x, y) of the whole frame, decoration included."""

@@ -38,8 +38,8 @@ std::string BackspaceBursts::MaybeBurst() {
   clicks_ += clicks;
   const bool done = ProcessEventsUntil(
       [&] {
-        return waits_ >= clicks && ui::MainWindowProbe::Waits(window_).Depth() == 0 &&
-               ui::MainWindowProbe::Waits(window_).Held() == 0;
+        const ui::InputOrder& input = ui::MainWindowProbe::Input(window_);
+        return waits_ >= clicks && !input.Running() && input.Waiting() == 0;
       },
       60'000);
   std::string findings;

@@ -4,8 +4,8 @@
 
 // Bursts of clicks on 退格 for the window soak: real clicks through the
 // window's own click path, many arriving during the waits of the ones
-// before, so that the waits nest to their bound and the clicks past it are
-// held back. After a burst every click must have run exactly once.
+// before, so that they wait in the window's input order. After a burst every
+// click must have run exactly once.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +28,8 @@ class BackspaceBursts {
   // Now and then (one step in kStepsPerBurst on average) a burst, delivered
   // to its end: mostly of 1 to kMaxBurst clicks; the first one, and one in
   // kBurstsPerStorm after it, a storm of kStormClicks, deeper than the stack
-  // would hold unbounded. Gives what went wrong, empty when every click ran
-  // once.
+  // would hold if the clicks nested. Gives what went wrong, empty when every
+  // click ran once.
   std::string MaybeBurst();
 
   int64_t bursts() const { return bursts_; }

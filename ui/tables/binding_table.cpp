@@ -68,6 +68,11 @@ const Binding* FindBinding(std::optional<Control> control, Event event) {
   return found == kBindings.end() ? nullptr : found;
 }
 
+const Binding* PressBinding(int32_t virtual_key) {
+  const core::KeyRow* key = core::FindPolledKey(virtual_key);
+  return key != nullptr ? FindBinding(key->control, Event::kClicked) : nullptr;
+}
+
 void Deliver(core::Form& form, KeyState& keys, const Binding& binding) {
   // An allocation that fails anywhere in a procedure, in the standard
   // library or in Qt, ends in the fatal report here, before it could unwind

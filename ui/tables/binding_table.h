@@ -6,6 +6,7 @@
 // nothing.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -29,6 +30,10 @@ struct Binding {
 std::span<const Binding> BindingTable();
 // The binding of (control, event); nullptr when the pair has none.
 const Binding* FindBinding(std::optional<core::Control> control, Event event);
+// What a press of the key with this virtual-key code runs: the click of its
+// calculator key (so a disabled key does nothing); nullptr for a code that
+// runs no key.
+const Binding* PressBinding(int32_t virtual_key);
 
 // Runs the bound procedure to its end. A click on a disabled control delivers
 // nothing. A std::bad_alloc from the procedure ends the program in the fatal

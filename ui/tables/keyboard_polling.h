@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The tick of 时钟1: asks the key state once for each row of the polling
-// table, in order, then runs the procedures of the keys that answered non-zero:
-// first the keys held down from earlier ticks, in polling order, then every
-// press made since the previous tick, in the order of the presses. A key whose
-// button is disabled runs nothing, as a click on it does nothing.
+// The tick of 时钟1: asks the key state for each row of the polling table, in
+// order, and runs the key of each row that answers non-zero before it asks the
+// next. A key whose button is disabled runs nothing, as a click on it does
+// nothing. The tick runs keys held down; a press runs its key at once, as a
+// click on it (ui::PressBinding), without waiting for a tick.
 #pragma once
 
 #include "core/form.h"

@@ -5,37 +5,10 @@
 #include "ui/widgets/focus_keeper.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 namespace quorvix::ui {
-
-bool FocusKeeper::KeepsFocus(QWidget& key) {
-  if (switching_page_) return true;
-  // Qt asks a focused key that is being disabled to pass the focus on.
-  if (!key.isEnabled()) {
-    tab_place_ = &key;
-    window_.setFocus(Qt::OtherFocusReason);
-    return true;
-  }
-  return false;
-}
-
-bool FocusKeeper::MoveFromRestingPlace(bool next) {
-  QWidget* from = tab_place_;
-  if (from == nullptr || window_.focusWidget() != &window_) return false;
-  tab_place_ = nullptr;
-  const auto step = [next](QWidget* widget) {
-    return next ? widget->nextInFocusChain() : widget->previousInFocusChain();
-  };
-  for (QWidget* widget = step(from); widget != from && widget != nullptr; widget = step(widget)) {
-    if (widget != &window_ && widget->isVisible() && widget->isEnabled() &&
-        (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
-      widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      return true;
-    }
-  }
-  return false;
-}
 
 void FocusKeeper::RestoreHiddenFocus() {
   QWidget* focused = window_.focusWidget();

@@ -2,14 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Where the keyboard focus goes when the focused key cannot keep it. It moves
-// only by Tab, Shift+Tab or a click: a key hidden by a page switch keeps it,
-// also across the window's activation, and a key being disabled passes it to
-// no other key. The focus then rests on the window, and Tab goes on from the
-// key's place in the tab order.
+// Where the keyboard focus goes when the focused key is hidden by a page
+// switch: nowhere. The key keeps it, also across the window's activation, and
+// Tab goes on from there. A focused key that is disabled passes the focus on
+// to the next enabled control of the Tab round, as Qt does; this keeper does
+// not step in.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 namespace quorvix::ui {
@@ -24,11 +23,8 @@ class FocusKeeper {
   void EndPageSwitch() { switching_page_ = false; }
 
   // For a key Qt asks to pass the focus on (QWidget::focusNextPrevChild):
-  // true when the focus stays where this keeper puts it.
-  bool KeepsFocus(QWidget& key);
-  // For the window's focusNextPrevChild: Tab and Shift+Tab from where the
-  // focus rests; false when it rests nowhere special.
-  bool MoveFromRestingPlace(bool next);
+  // true when the focus stays where it is.
+  bool KeepsFocus() const { return switching_page_; }
   // For the window's activation: a hidden key that had the focus gets it back
   // once Qt has moved it to the first shown tab stop.
   void RestoreHiddenFocus();
@@ -36,7 +32,6 @@ class FocusKeeper {
  private:
   QWidget& window_;
   bool switching_page_ = false;
-  QPointer<QWidget> tab_place_;  // a key disabled while it had the focus
 };
 
 }  // namespace quorvix::ui

@@ -21,57 +21,58 @@
 namespace quorvix::ui {
 namespace {
 
-struct KeyMapping {
+// Qt's keys and the Windows virtual-key codes that name them.
+struct KeyCode {
   int qt_key;
-  core::Control key;
+  int32_t virtual_key;
 };
 
 // Qt reports keypad 5 as Key_5 with the keypad flag. The keypad's decimal key
 // types a point or a comma, as the keyboard layout has it (KP_Decimal,
 // KP_Separator); either is the decimal key.
-constexpr KeyMapping kKeypadMap[] = {
-    {Qt::Key_0, core::Control::数字0},       {Qt::Key_1, core::Control::数字1},
-    {Qt::Key_2, core::Control::数字2},       {Qt::Key_3, core::Control::数字3},
-    {Qt::Key_4, core::Control::数字4},       {Qt::Key_5, core::Control::数字5},
-    {Qt::Key_6, core::Control::数字6},       {Qt::Key_7, core::Control::数字7},
-    {Qt::Key_8, core::Control::数字8},       {Qt::Key_9, core::Control::数字9},
-    {Qt::Key_Asterisk, core::Control::乘号}, {Qt::Key_Plus, core::Control::加号},
-    {Qt::Key_Minus, core::Control::减号},    {Qt::Key_Period, core::Control::小数点},
-    {Qt::Key_Comma, core::Control::小数点},  {Qt::Key_Slash, core::Control::除号},
+constexpr KeyCode kKeypadCodes[] = {
+    {Qt::Key_0, 0x60},     {Qt::Key_1, 0x61},      {Qt::Key_2, 0x62},        {Qt::Key_3, 0x63},
+    {Qt::Key_4, 0x64},     {Qt::Key_5, 0x65},      {Qt::Key_6, 0x66},        {Qt::Key_7, 0x67},
+    {Qt::Key_8, 0x68},     {Qt::Key_9, 0x69},      {Qt::Key_Asterisk, 0x6A}, {Qt::Key_Plus, 0x6B},
+    {Qt::Key_Minus, 0x6D}, {Qt::Key_Period, 0x6E}, {Qt::Key_Comma, 0x6E},    {Qt::Key_Slash, 0x6F},
 };
 
-// Keys that count whatever the modifiers and wherever they lie.
-constexpr KeyMapping kAnywhereMap[] = {
-    {Qt::Key_Backspace, core::Control::退格},
-    {Qt::Key_Return, core::Control::等号},
-    {Qt::Key_Enter, core::Control::等号},
+// Keys that are what they are whatever the modifiers and wherever they lie:
+// Delete also where the keypad's decimal key is Delete (Num Lock off).
+constexpr KeyCode kNamedCodes[] = {
+    {Qt::Key_Backspace, 0x08},
+    {Qt::Key_Return, 0x0D},
+    {Qt::Key_Enter, 0x0D},
+    {Qt::Key_Delete, 0x2E},
 };
+// VK_F1 to VK_F24 follow one another, as Qt's keys do.
+constexpr int32_t kF1 = 0x70;
+constexpr int kFunctionKeys = 24;
 
-constexpr int32_t VirtualKey(core::Control key) { return core::KeyOf(key).virtual_key; }
+constexpr int32_t kDecimal = 0x6E;  // VK_DECIMAL
+
+int32_t Find(std::span<const KeyCode> codes, int qt_key) {
+  const auto found = std::ranges::find(codes, qt_key, &KeyCode::qt_key);
+  return found == codes.end() ? 0 : found->virtual_key;
+}
 
 // The keypad's decimal key as X11 and Wayland number it (XKB keycode 91,
 // <KPDL>, in both the evdev and the older keycode sets), which Qt gives as the
 // native scan code. Some layouts make that key type a plain ".", "," or the
 // Arabic decimal separator, which Qt reports without the keypad flag; the
 // physical key tells it from the main keyboard. With Num Lock off it is
-// Delete, no decimal key.
+// Delete.
 constexpr quint32 kDecimalKeyScanCode = 91;
 
 // With these held a character is a shortcut (Ctrl+C copies), not typing.
 constexpr Qt::KeyboardModifiers kShortcutModifiers =
     Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
-int32_t Find(std::span<const KeyMapping> map, int qt_key) {
-  const auto found = std::ranges::find(map, qt_key, &KeyMapping::qt_key);
-  return found == map.end() ? 0 : VirtualKey(found->key);
-}
-
 // Sooner than any platform's repeat delay after a press, in the event
 // timestamps' milliseconds.
 constexpr quint64 kTooSoonForRepeatMs = 100;
 
 constexpr int32_t kDownBit = 0x8000;
-constexpr int32_t kPressedBit = 0x0001;
 
 }  // namespace
 
@@ -84,7 +85,6 @@ KeyStateLayer::Platform KeyStateLayer::SystemPlatform() {
                 .count();
           },
       .key_down = X11KeyDown,
-      .decimal_key_types_comma = [] { return X11KeyTypesComma(kDecimalKeyScanCode); },
       .same_millisecond_pairs_look_like_repeats = X11Connection() != nullptr,
   };
 }
@@ -101,59 +101,44 @@ KeyStateLayer::~KeyStateLayer() {
 }
 
 int32_t KeyStateLayer::VirtualKeyOf(const QKeyEvent& event) {
-  if (event.nativeScanCode() == kDecimalKeyScanCode && event.key() != Qt::Key_Delete &&
-      event.key() != 0 && event.key() != Qt::Key_unknown) {
-    // What it types tells whether the main-row comma is the point too.
-    if (event.type() == QEvent::KeyPress) comma_is_point_ = event.text() == QStringLiteral(",");
-    return VirtualKey(core::Control::小数点);
-  }
-  if (const int32_t anywhere = Find(kAnywhereMap, event.key()); anywhere != 0) return anywhere;
-  if (event.modifiers().testFlag(Qt::KeypadModifier)) return Find(kKeypadMap, event.key());
-  // The main keyboard: by the character typed, so Shift and the layout count
-  // as they do for the user ("+" may need Shift, or lie on a key of its own).
-  if ((event.modifiers() & kShortcutModifiers) != 0 || event.text().size() != 1) return 0;
-  const QChar typed = event.text().front();
-  if (typed.unicode() >= 0x80) return 0;
-  if (typed == u',') {
-    // Asked each time: the layout may have changed since.
-    const std::optional<bool> asked = platform_.decimal_key_types_comma();
-    if (asked) comma_is_point_ = asked;
-    return comma_is_point_.value_or(false) ? VirtualKey(core::Control::小数点) : 0;
-  }
-  const core::KeyRow* key = core::FindTypedKey(static_cast<char>(typed.unicode()));
-  return key != nullptr ? key->virtual_key : 0;
+  const int32_t code = [&event] {
+    if (event.nativeScanCode() == kDecimalKeyScanCode && event.key() != Qt::Key_Delete &&
+        event.key() != 0 && event.key() != Qt::Key_unknown) {
+      return kDecimal;
+    }
+    if (const int32_t named = Find(kNamedCodes, event.key()); named != 0) return named;
+    if (event.key() >= Qt::Key_F1 && event.key() < Qt::Key_F1 + kFunctionKeys) {
+      return kF1 + (event.key() - Qt::Key_F1);
+    }
+    if (event.modifiers().testFlag(Qt::KeypadModifier)) return Find(kKeypadCodes, event.key());
+    // The main keyboard: by the character typed, so Shift and the layout count
+    // as they do for the user ("+" may need Shift, or lie on a key of its own).
+    if ((event.modifiers() & kShortcutModifiers) != 0 || event.text().size() != 1) return 0;
+    const QChar typed = event.text().front();
+    if (typed.unicode() >= 0x80) return 0;
+    const core::KeyRow* key = core::FindTypedKey(static_cast<char>(typed.unicode()));
+    return key != nullptr ? key->virtual_key : 0;
+  }();
+  // Only the codes of the catalogue's keys count.
+  return core::FindPolledKey(code) != nullptr ? code : 0;
 }
 
 int32_t KeyStateLayer::GetAsyncKeyState(int32_t virtual_key) {
   if (virtual_key < 0 || static_cast<std::size_t>(virtual_key) >= keys_.size()) return 0;
   Key& key = At(virtual_key);
-  key.last = {};
-  if (!key.presses.empty()) {
-    key.last.presses = std::exchange(key.presses, {});
-    return kPressedBit | (key.down ? kDownBit : 0);
-  }
   if (!key.down || platform_.now_ms() - key.down_since_ms < kRepeatDelayMs) return 0;
-  // The release may wait in the queue behind a busy tick; the platform's own
-  // state is the state at this moment.
+  // The release may wait in the queue behind a busy procedure; the platform's
+  // own state is the state at this moment.
   if (key.scan_code != 0 && platform_.key_down && platform_.key_down(key.scan_code) == false) {
     key.down = false;
     return 0;
   }
-  key.last.held = true;
   return kDownBit;
 }
 
-KeyRuns KeyStateLayer::LastRuns(int32_t virtual_key) const {
-  if (virtual_key < 0 || static_cast<std::size_t>(virtual_key) >= keys_.size()) return {};
-  return At(virtual_key).last;
-}
+bool KeyStateLayer::Quiet() const { return std::ranges::none_of(keys_, &Key::down); }
 
-bool KeyStateLayer::Quiet() const {
-  return std::ranges::none_of(keys_,
-                              [](const Key& key) { return key.down || !key.presses.empty(); });
-}
-
-void KeyStateLayer::SetPressHandler(std::function<void()> on_press) {
+void KeyStateLayer::SetPressHandler(std::function<void(int32_t)> on_press) {
   on_press_ = std::move(on_press);
 }
 
@@ -218,8 +203,8 @@ void KeyStateLayer::Press(int32_t virtual_key, uint32_t scan_code, uint64_t stam
   }
   key.down = true;
   key.pressed_stamp = stamp;
-  key.presses.push_back(++presses_made_);
-  if (on_press_) on_press_();
+  // Last: the key's procedure may run now, and let further key events in.
+  if (const std::function<void(int32_t)> on_press = on_press_) on_press(virtual_key);
 }
 
 void KeyStateLayer::Release(int32_t virtual_key, uint32_t scan_code, uint64_t stamp) {

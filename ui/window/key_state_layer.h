@@ -3,18 +3,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Our own key-state query in place of the platform's: it watches the Qt key
-// events of the whole application (observing, never swallowing them) and
-// answers for the polled virtual-key codes. Each press is answered once; a
-// key held down answers again, once per query, only after it has been down
-// for kRepeatDelayMs. Only keys pressed while the calculator window is active
+// events of the whole application (observing, never swallowing them),
+// announces each press of a polled key once, as it comes, and answers the
+// query for a key held down, once per query, only after it has been down for
+// kRepeatDelayMs. Only keys pressed while the calculator window is active
 // count; losing activation clears the state. Key events are taken at the
 // window (QWindow) where the platform hands them in, before any widget; an
 // event sent straight to a widget is not seen.
 //
-// The keypad keys count with Num Lock on; the main keyboard's digit row, the
-// characters + - * / = . and the letters A to F (either case) count as the
-// keys that the key catalogue says they type, and so does the main-row comma
-// as the point where the keypad's decimal key types a comma.
+// Qt's keys become the Windows virtual-key codes of the key catalogue: the
+// keypad keys with Num Lock on, Backspace, Enter, Delete and the function
+// keys wherever they lie; the main keyboard's digit row, the characters
+// + - * / = . , and the letters A to F (either case) by the character typed,
+// as the catalogue says.
 #pragma once
 
 #include <QObject>
@@ -24,7 +25,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "ui/tables/key_state.h"
 
@@ -40,15 +40,12 @@ class KeyStateLayer final : public QObject, public KeyState {
 
   // Where the layer reads the time (milliseconds of a steady clock) and, where
   // the platform can tell (nullopt: it cannot), whether a key (by native scan
-  // code) is down on it right now and whether the keypad's decimal key types a
-  // comma on the current layout; where it cannot, the decimal key's last
-  // press tells; and whether Qt may report a release and a press of one key
-  // in the same millisecond as a repeat pair (on X11 it does). Tests give
-  // their own.
+  // code) is down on it right now; and whether Qt may report a release and a
+  // press of one key in the same millisecond as a repeat pair (on X11 it
+  // does). Tests give their own.
   struct Platform {
     std::function<int64_t()> now_ms;
     std::function<std::optional<bool>(uint32_t)> key_down;
-    std::function<std::optional<bool>()> decimal_key_types_comma;
     bool same_millisecond_pairs_look_like_repeats = false;
   };
   // The steady clock and the X server's key state, where there is one.
@@ -59,17 +56,15 @@ class KeyStateLayer final : public QObject, public KeyState {
   explicit KeyStateLayer(QWidget* window, Platform platform = SystemPlatform());
   ~KeyStateLayer() override;
 
-  // Non-zero for a key pressed since the previous answer (answering every such
-  // press at once), or for a key down for kRepeatDelayMs or longer. A key
-  // whose release the platform already knows, though its event still waits in
-  // the queue, is not down.
+  // Non-zero for a key down for kRepeatDelayMs or longer. A key whose release
+  // the platform already knows, though its event still waits in the queue, is
+  // not down.
   int32_t GetAsyncKeyState(int32_t virtual_key) override;
-  // The presses the last answer used up, or the held key's one run.
-  KeyRuns LastRuns(int32_t virtual_key) const override;
-  // True when no key is down and no press is waiting to be answered.
+  // True when no key is down.
   bool Quiet() const override;
-  // Called after every press that counts, once the press is recorded.
-  void SetPressHandler(std::function<void()> on_press) override;
+  // Called with the key's code after every press that counts, once the press
+  // is recorded.
+  void SetPressHandler(std::function<void(int32_t virtual_key)> on_press) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,11 +73,9 @@ class KeyStateLayer final : public QObject, public KeyState {
   struct Key {
     bool down = false;
     int64_t down_since_ms = 0;
-    std::vector<uint64_t> presses;  // not yet answered, by press number
-    KeyRuns last;                   // what the last answer stood for
-    uint32_t scan_code = 0;         // the physical key that holds it down, 0 if unknown
-    uint64_t pressed_stamp = 0;     // the event timestamp of its last press
-    uint64_t released_stamp = 0;    // and of the last release that lifted it, else 0
+    uint32_t scan_code = 0;       // the physical key that holds it down, 0 if unknown
+    uint64_t pressed_stamp = 0;   // the event timestamp of its last press
+    uint64_t released_stamp = 0;  // and of the last release that lifted it, else 0
   };
 
   // Whether an auto-repeat event of the key comes too soon after its last
@@ -93,7 +86,8 @@ class KeyStateLayer final : public QObject, public KeyState {
   // held key, well after its press.
   bool UnflaggedRepeat(const QKeyEvent& event, int32_t virtual_key) const;
 
-  int32_t VirtualKeyOf(const QKeyEvent& event);
+  // The polled code of the key, 0 for a key that runs none.
+  static int32_t VirtualKeyOf(const QKeyEvent& event);
   // The key of a code from 0 to 255.
   Key& At(int32_t virtual_key) { return keys_[static_cast<std::size_t>(virtual_key)]; }
   const Key& At(int32_t virtual_key) const { return keys_[static_cast<std::size_t>(virtual_key)]; }
@@ -105,9 +99,7 @@ class KeyStateLayer final : public QObject, public KeyState {
   QPointer<QWidget> window_;
   Platform platform_;
   std::array<Key, 256> keys_{};  // by virtual-key code
-  uint64_t presses_made_ = 0;
-  std::optional<bool> comma_is_point_;  // the last the layout told
-  std::function<void()> on_press_;
+  std::function<void(int32_t)> on_press_;
 };
 
 }  // namespace quorvix::ui

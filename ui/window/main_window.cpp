@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "core/gbk.h"
 #include "ui/widgets/control_help.h"
@@ -46,6 +47,7 @@ void MainWindow::PrepareApplication() {
   RegisterResources();
   OperatorBox::InstallAccessibility();
   EditBox::InstallAccessibility();
+  KeyButton::InstallAccessibility();
 }
 
 MainWindow::MainWindow()
@@ -54,8 +56,7 @@ MainWindow::MainWindow()
                            Qt::WindowCloseButtonHint),
       focus_(*this),
       ticks_(*this),
-      waits_(*this, [this](const Binding& click) { DeliverIfRunning(click); }),
-      form_(std::make_unique<QtForm>(*this, waits_)),
+      form_(std::make_unique<QtForm>(*this)),
       delivery_form_(form_.get()),
       no_keys_(std::make_unique<NoKeysDown>()),
       keys_(no_keys_.get()) {
@@ -184,18 +185,23 @@ void MainWindow::FitEditBoxes() {
 void MainWindow::Wire(const Binding& binding) {
   switch (binding.event) {
     case Event::kClicked:
+      // A pointer click, Space on the focused key and an assistive press all
+      // come as the button's clicked signal.
       if (auto* button = qobject_cast<QPushButton*>(Widget(*binding.control))) {
-        connect(button, &QPushButton::clicked, this, [this, &binding] { waits_.Click(binding); });
+        connect(button, &QPushButton::clicked, this, [this, &binding] { DeliverInOrder(binding); });
       }
       break;
     case Event::kTick:
       ticks_.OnTick([this, &binding] {
-        // Keys held together with Backspace make every tick run inside the
-        // wait of the one before, one level deeper each time. When no further
-        // wait may begin a due tick is skipped, so that holding keys does not
-        // exhaust the stack; the key state keeps what was pressed for the next
-        // tick that runs.
-        if (!waits_.Full()) DeliverIfRunning(binding);
+        // Ticks do not pile up: one waiting in the order stands for every
+        // grid point that passes before it runs.
+        if (!tick_waiting_) {
+          tick_waiting_ = true;
+          RunInOrder([this, &binding] {
+            tick_waiting_ = false;
+            Deliver(*delivery_form_, *keys_, binding);
+          });
+        }
         return !keys_->Quiet();
       });
       break;
@@ -204,8 +210,20 @@ void MainWindow::Wire(const Binding& binding) {
   }
 }
 
-void MainWindow::DeliverIfRunning(const Binding& binding) {
-  if (state_ == State::kRunning) Deliver(*delivery_form_, *keys_, binding);
+void MainWindow::RunInOrder(std::function<void()> input) {
+  input_.Run([this, input = std::move(input)] {
+    if (state_ == State::kRunning) input();
+  });
+}
+
+void MainWindow::DeliverInOrder(const Binding& binding) {
+  RunInOrder([this, &binding] { Deliver(*delivery_form_, *keys_, binding); });
+}
+
+void MainWindow::Press(int32_t virtual_key) {
+  // The grid of the repeats starts from a press after a rest.
+  ticks_.Arm();
+  if (const Binding* binding = PressBinding(virtual_key)) DeliverInOrder(*binding);
 }
 
 QWidget* MainWindow::Widget(Control control) const { return widgets_[Index(control)]; }
@@ -213,7 +231,7 @@ QWidget* MainWindow::Widget(Control control) const { return widgets_[Index(contr
 void MainWindow::SetKeyState(KeyState* keys) {
   keys_->SetPressHandler(nullptr);
   keys_ = keys != nullptr ? keys : no_keys_.get();
-  keys_->SetPressHandler([this] { ticks_.Arm(); });
+  keys_->SetPressHandler([this](int32_t virtual_key) { Press(virtual_key); });
   // The new key state may already report keys.
   ticks_.Arm();
 }
@@ -253,12 +271,8 @@ void MainWindow::Run() {
 
 void MainWindow::StopDelivery() {
   state_ = State::kEnded;
-  waits_.DropHeld();
+  input_.Clear();
   ticks_.Stop();
-}
-
-bool MainWindow::focusNextPrevChild(bool next) {
-  return focus_.MoveFromRestingPlace(next) || QWidget::focusNextPrevChild(next);
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -3,13 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window: every control of the layout table, built by one loop over
-// it, the page layout of 选择夹1, and the clicks and ticks wired to their
-// bindings.
+// it, the page layout of 选择夹1, and its input (clicks, key presses, ticks)
+// wired to the bindings through one input order.
 #pragma once
 
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,8 +21,8 @@
 #include "ui/tables/layout_table.h"
 #include "ui/widgets/focus_keeper.h"
 #include "ui/window/control_widgets.h"
+#include "ui/window/input_order.h"
 #include "ui/window/tick_grid.h"
-#include "ui/window/wait_nesting.h"
 
 namespace quorvix::ui {
 
@@ -53,6 +54,12 @@ class MainWindow final : public QWidget, public ControlWidgets {
   void SetKeyState(KeyState* keys);
   KeyState& Keys() { return *keys_; }
 
+  // Runs an input in the order of all the window's input: now when no other
+  // runs, else once every input before it has run. Clicks, key presses and
+  // ticks come this way; so may an input of the window's own (a paste). It
+  // runs nothing before Run() or once delivery has ended.
+  void RunInOrder(std::function<void()> input);
+
   // The shown page of 选择夹1. ShowPage clamps to 0..1, shows the controls of
   // that page and hides the other page's, leaving disabled states and the
   // keyboard focus as they are.
@@ -62,21 +69,20 @@ class MainWindow final : public QWidget, public ControlWidgets {
 
   // Centres the window on the primary screen, shows it, fits its client size
   // to the frame (now and whenever the frame changes), fits the edit boxes'
-  // heights to their text, gives it its icon and starts delivering clicks and
-  // ticks.
+  // heights to their text, gives it its icon and starts delivering input.
   void Run();
-  // Ends all delivery for good: the timer stops and no click or tick reaches
-  // a procedure any more. Closing the window does this too.
+  // Ends all delivery for good: the timer stops, the input waiting in order
+  // is dropped and no input reaches a procedure any more. Closing the window
+  // does this too.
   void StopDelivery();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool focusNextPrevChild(bool next) override;
   bool event(QEvent* event) override;
 
  private:
-  // The tests' view of the ticks, the waits, the form clicks are delivered
-  // to and whether delivery runs (tests/support/qt/main_window_probe.h).
+  // The tests' view of the ticks, the input order, the form input is
+  // delivered to and whether delivery runs (tests/support/qt/main_window_probe.h).
   friend class MainWindowProbe;
   enum class State { kStarting, kRunning, kEnded };
 
@@ -84,13 +90,18 @@ class MainWindow final : public QWidget, public ControlWidgets {
   void Place(const LayoutRecord& record);
   void FitEditBoxes();
   void Wire(const Binding& binding);
-  void DeliverIfRunning(const Binding& binding);
+  // Runs the binding in the order of all input.
+  void DeliverInOrder(const Binding& binding);
+  // A polled key pressed: it runs at once, in order, and 时钟1 ticks while it
+  // is held.
+  void Press(int32_t virtual_key);
 
   std::array<QWidget*, core::kControlCount> widgets_{};
   QWidget* stores_ = nullptr;  // the pane that keeps 编辑框3 and 组合框1 out of sight
   FocusKeeper focus_;
   TickGrid ticks_;
-  WaitNesting waits_;
+  InputOrder input_;
+  bool tick_waiting_ = false;  // a tick of 时钟1 waits in the input order
   std::unique_ptr<core::Form> form_;
   core::Form* delivery_form_ = nullptr;  // form_, or a test's form in front of it
   std::unique_ptr<KeyState> no_keys_;

@@ -22,7 +22,7 @@ constexpr int32_t kLastItem = 3;  // 组合框1 holds "+", "-", "*", "/"
 
 }  // namespace
 
-QtForm::QtForm(ControlWidgets& widgets, WaitNesting& waits) : widgets_(widgets), waits_(waits) {}
+QtForm::QtForm(ControlWidgets& widgets) : widgets_(widgets) {}
 
 text::Text QtForm::Text(Control box) const {
   const auto* edit = qobject_cast<const QLineEdit*>(widgets_.Widget(box));
@@ -75,6 +75,6 @@ void QtForm::SetCaption(std::string_view caption) {
 
 void QtForm::Delay(int32_t milliseconds) { ui::Delay(milliseconds); }
 
-void QtForm::DelayWithEvents(int32_t milliseconds) { waits_.Wait(milliseconds); }
+void QtForm::DelayWithEvents(int32_t milliseconds) { ui::DelayWithEvents(milliseconds); }
 
 }  // namespace quorvix::ui

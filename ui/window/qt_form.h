@@ -13,14 +13,12 @@
 
 #include "core/form.h"
 #include "ui/window/control_widgets.h"
-#include "ui/window/wait_nesting.h"
 
 namespace quorvix::ui {
 
 class QtForm final : public core::Form {
  public:
-  // The waits with events go through waits, which bounds their nesting.
-  QtForm(ControlWidgets& widgets, WaitNesting& waits);
+  explicit QtForm(ControlWidgets& widgets);
 
   // Text of an edit box, as GBK bytes; any other control has the empty text
   // and ignores writes.
@@ -42,7 +40,6 @@ class QtForm final : public core::Form {
 
  private:
   ControlWidgets& widgets_;
-  WaitNesting& waits_;
   std::array<bool, core::kControlCount> flag_only_disabled_{};
   std::optional<text::Text> written_caption_;  // the last caption written
   QString shown_caption_;                      // and what the window showed for it

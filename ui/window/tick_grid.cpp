@@ -27,19 +27,12 @@ void TickGrid::Start(int32_t period_ms) {
   if (stopped_) return;
   clock_.start();
   resting_ = false;
-  restart_grid_ = false;
   timer_->start(period_ms_);
 }
 
 void TickGrid::Arm() {
   if (stopped_ || timer_->isActive()) return;
-  if (resting_) {
-    // The press that ends the rest is handled now; its tick comes right after.
-    resting_ = false;
-    restart_grid_ = true;
-    timer_->start(0);
-    return;
-  }
+  if (std::exchange(resting_, false)) clock_.start();
   timer_->start(MsToNextPoint());
 }
 
@@ -50,17 +43,15 @@ void TickGrid::Stop() {
 
 void TickGrid::Tick() {
   if (stopped_) return;
-  if (std::exchange(restart_grid_, false)) clock_.start();
-  // Armed for the next grid point before the tick runs. Qt never fires a
-  // timer from inside that timer's own event, but the restarted timer has a
-  // new id: a tick that falls due during backspace's wait runs whole inside
-  // that wait. Only one timeout is ever pending, so the grid points missed
-  // while a procedure runs come as one tick.
+  // Armed for the next grid point before the tick runs: only one timeout is
+  // ever pending, so the grid points missed while a procedure runs come as
+  // one tick.
   timer_->start(MsToNextPoint());
   const bool more = tick_ ? tick_() : false;
   if (stopped_) return;
   if (more) {
-    // A tick inside this one (in backspace's wait) may have found nothing.
+    // A tick that fell due while this one ran (in a procedure's wait) may
+    // have found nothing.
     resting_ = false;
     if (!timer_->isActive()) timer_->start(MsToNextPoint());
     return;

@@ -4,11 +4,10 @@
 
 // The ticks of 时钟1. They fall on a fixed grid, one every period counted from
 // when the grid started. A tick that finds nothing a later tick could act on
-// (no key down, no press waiting) leaves the timer resting, unarmed, since
-// every tick until the next press would do nothing. The press that ends the
-// rest runs its tick as soon as the event loop comes to it, and the grid
-// starts again from that tick: the first key after a rest acts at once, and
-// keys held down from then on tick with the period.
+// (no key down) leaves the timer resting, unarmed, since every tick until the
+// next press would do nothing. The press that ends the rest starts the grid
+// again from itself, so a key held down from then on ticks with the period
+// counted from its press. Presses themselves run without a tick.
 #pragma once
 
 #include <QElapsedTimer>
@@ -31,8 +30,8 @@ class TickGrid {
   // Starts the grid anew from now with the given period (1 ms at least),
   // armed for its first point.
   void Start(int32_t period_ms);
-  // Arms the timer: at once when it rests (the grid then starts again from
-  // that tick), for the next grid point otherwise, unless it is armed already.
+  // Arms the timer for the next grid point, unless it is armed already; when
+  // it rests, the grid starts again from now.
   void Arm();
   // Stops the ticks for good.
   void Stop();
@@ -54,7 +53,6 @@ class TickGrid {
   int32_t period_ms_ = 1;
   std::function<bool()> tick_;
   bool resting_ = false;
-  bool restart_grid_ = false;  // the armed tick ends a rest
   bool stopped_ = false;
 };
 

@@ -50,8 +50,8 @@ void DelayWithEvents(int32_t milliseconds) {
       wake_up.start(std::max<int>(1, static_cast<int>(remaining.count())));
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    // Whatever came in while an event ran (clicks queued behind a digit's
-    // blocking pause) runs inside this wait too, before the clock is read.
+    // Whatever came in while an event was handled is handled too, before the
+    // clock is read.
     HandlePendingEventsTwice();
   }
 }

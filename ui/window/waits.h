@@ -14,10 +14,11 @@ namespace quorvix::ui {
 void Delay(int32_t milliseconds);
 
 // Returns no sooner than the given time, dispatching every event that arrives
-// meanwhile (a click or a tick runs its procedure to its end inside the wait).
-// Every pending event is handled, twice over, before the clock is read, so
-// events that queue up while one of them runs all run inside the wait, however
-// long it took. It sleeps between events. A request to quit made meanwhile
+// meanwhile, so the window paints and answers the window system and the
+// accessibility bus. Input among them (a click, a key press, a tick of 时钟1)
+// only joins the window's input order, which runs it once the procedure that
+// waits has ended. Every pending event is handled, twice over, before the
+// clock is read. It sleeps between events. A request to quit made meanwhile
 // stays pending for the event loop that called us. 0 or less returns at once,
 // dispatching nothing.
 void DelayWithEvents(int32_t milliseconds);

@@ -3,16 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The tick of 时钟1 on a scripted key state and the in-memory form: which codes
-// it asks, in which order the reported keys run (held keys first in polling
-// order, then presses in the order made), that disabled keys run nothing, and
-// that it keeps no memory.
+// it asks, in which order the reported keys run (in polling order, each row
+// asked when its turn comes), that disabled keys run nothing, and that it
+// keeps no memory; and what a press of each code runs.
 #include "ui/tables/keyboard_polling.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,6 +23,7 @@
 #include "core/key_catalogue.h"
 #include "tests/support/form_snapshot.h"
 #include "tests/support/memory_form.h"
+#include "ui/tables/binding_table.h"
 
 namespace quorvix::ui {
 namespace {
@@ -42,38 +42,36 @@ constexpr int32_t kReturn = 0x0D;
 constexpr int32_t kDecimal = 0x6E;
 
 constexpr int32_t kLetterA = 0x41;
+constexpr int32_t kDelete = 0x2E;
+constexpr int32_t kF1 = 0x70;
 
 constexpr int32_t Numpad(int digit) { return kNumpad0 + digit; }
 constexpr int32_t Letter(char letter) { return kLetterA + (letter - 'A'); }
+constexpr int32_t Function(int number) { return kF1 + number - 1; }
 
 // The order in which a tick asks for the keys.
-constexpr std::array<int32_t, 23> kPollingOrder = {
-    Numpad(0),   Numpad(1),   Numpad(2),   Numpad(3),   Numpad(4), Numpad(5),
-    Numpad(6),   Numpad(7),   Numpad(8),   Numpad(9),   kMultiply, kAdd,
-    kBack,       kSubtract,   kDivide,     kReturn,     kDecimal,  Letter('A'),
-    Letter('B'), Letter('C'), Letter('D'), Letter('E'), Letter('F'),
+constexpr std::array<int32_t, 28> kPollingOrder = {
+    Numpad(0),   Numpad(1),   Numpad(2), Numpad(3),   Numpad(4),   Numpad(5),   Numpad(6),
+    Numpad(7),   Numpad(8),   Numpad(9), kMultiply,   kAdd,        kBack,       kSubtract,
+    kDivide,     kReturn,     kDecimal,  Letter('A'), Letter('B'), Letter('C'), Letter('D'),
+    Letter('E'), Letter('F'), kDelete,   Function(5), Function(6), Function(7), Function(8),
 };
 
-// Answers `answer` for the codes in `reported` (keys held from earlier ticks)
-// and for those in `presses` (with the press numbers given), 0 for all others,
-// and records every code it is asked for.
+// Answers `answer` for the codes in `reported` (keys held down), 0 for all
+// others, and records every code it is asked for.
 class ScriptedKeyState : public KeyState {
  public:
   int32_t GetAsyncKeyState(int32_t virtual_key) override {
-    log->push_back(virtual_key);
-    return reported.contains(virtual_key) || presses.contains(virtual_key) ? answer : 0;
-  }
-  KeyRuns LastRuns(int32_t virtual_key) const override {
-    const auto pressed = presses.find(virtual_key);
-    return {.held = reported.contains(virtual_key),
-            .presses = pressed == presses.end() ? std::vector<uint64_t>{} : pressed->second};
+    asked.push_back(virtual_key);
+    if (form != nullptr) displays_asked.push_back(TextOf(*form, Control::编辑框1));
+    return reported.contains(virtual_key) ? answer : 0;
   }
 
   std::set<int32_t> reported;
-  std::map<int32_t, std::vector<uint64_t>> presses;
   int32_t answer = 0x8000;
   std::vector<int32_t> asked;
-  std::vector<int32_t>* log = &asked;  // where the queries go; several states may share one
+  const core::Form* form = nullptr;  // when set, the display at each query is kept
+  std::vector<std::string> displays_asked;
 };
 
 std::vector<int32_t> Repeated(const std::vector<int32_t>& codes, int times) {
@@ -111,13 +109,12 @@ TEST(KeyboardPollingTest, TheCatalogueNamesTheKeyEachMainKeyboardCharacterRuns) 
     std::optional<Control> key;  // nullopt: no key
   };
   const Case cases[] = {
-      {'0', Control::数字0}, {'7', Control::数字7}, {'9', Control::数字9},
-      {'+', Control::加号},  {'-', Control::减号},  {'*', Control::乘号},
-      {'/', Control::除号},  {'=', Control::等号},  {'.', Control::小数点},
-      {'a', Control::字母A}, {'A', Control::字母A}, {'c', Control::字母C},
-      {'F', Control::字母F}, {'f', Control::字母F}, {',', std::nullopt},
-      {'g', std::nullopt},   {'G', std::nullopt},   {' ', std::nullopt},
-      {'\r', std::nullopt}, {'\x7f', std::nullopt}, {'\0', std::nullopt},
+      {'0', Control::数字0},  {'7', Control::数字7}, {'9', Control::数字9},  {'+', Control::加号},
+      {'-', Control::减号},   {'*', Control::乘号},  {'/', Control::除号},   {'=', Control::等号},
+      {'.', Control::小数点}, {'a', Control::字母A}, {'A', Control::字母A},  {'c', Control::字母C},
+      {'F', Control::字母F},  {'f', Control::字母F}, {',', Control::小数点}, {'g', std::nullopt},
+      {'G', std::nullopt},    {' ', std::nullopt},   {'\r', std::nullopt},   {'\x7f', std::nullopt},
+      {'\0', std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "character 0x" << std::hex << int{c.typed});
@@ -166,7 +163,9 @@ TEST(KeyboardPollingTest, EachRowRunsItsOwnKey) {
   cases.push_back({kDivide, "0", "12", divide, 3});
   cases.push_back({kReturn, "42", "30", plus, 0});
   cases.push_back({kDecimal, "12.", "30", plus, 0});
-  cases.push_back({0x35, "12", "30", plus, 0});  // the digit row's 5 is not polled
+  cases.push_back({kDelete, "0", "", plus, -1});
+  cases.push_back({Function(6), "12", "30", plus, 0});  // 十进制 is disabled in base 10
+  cases.push_back({0x35, "12", "30", plus, 0});         // the digit row's 5 is not polled
   for (const char letter : std::string("ABCDEF")) {
     cases.push_back({Letter(letter), "12", "30", plus, 0});  // disabled in base 10
   }
@@ -187,7 +186,7 @@ TEST(KeyboardPollingTest, EachRowRunsItsOwnKey) {
   }
 }
 
-TEST(KeyboardPollingTest, HeldKeysRunInTableOrderThenPressesInPressOrder) {
+TEST(KeyboardPollingTest, HeldKeysRunInTableOrder) {
   struct Case {
     const char* name;
     std::optional<core::Base> base = {};
@@ -198,9 +197,6 @@ TEST(KeyboardPollingTest, HeldKeysRunInTableOrderThenPressesInPressOrder) {
     std::string first_operand, sign = {};      // after the last tick
     int32_t pending_code;
     std::size_t pauses;  // blocking 100 ms pauses, one per digit run
-    // The codes pressed since the tick before, with their press numbers, for
-    // the first ticks.
-    std::vector<std::map<int32_t, std::vector<uint64_t>>> pressed = {};
   };
   const std::string times(core::kTimesSign);
   const Case cases[] = {
@@ -307,15 +303,14 @@ TEST(KeyboardPollingTest, HeldKeysRunInTableOrderThenPressesInPressOrder) {
        .first_operand = "0",
        .pending_code = -1,
        .pauses = 0},
-      {.name = "LettersInBase16",
+      {.name = "LettersHeldInBase16RunInTableOrder",
        .base = core::Base::kHexadecimal,
        .display = "F",
-       .ticks = {{}},
-       .displays = {"FCA"},
+       .ticks = {{Letter('C'), Letter('A')}},
+       .displays = {"FAC"},
        .first_operand = "0",
        .pending_code = -1,
-       .pauses = 2,
-       .pressed = {{{Letter('A'), {2}}, {Letter('C'), {1}}}}},
+       .pauses = 2},
       {.name = "LettersInBase10DoNothing",
        .display = "1",
        .disabled_key = Control::字母A,
@@ -324,48 +319,6 @@ TEST(KeyboardPollingTest, HeldKeysRunInTableOrderThenPressesInPressOrder) {
        .first_operand = "0",
        .pending_code = -1,
        .pauses = 0},
-      {.name = "FiveThenThreePressedInOneTickGive53",
-       .display = "0",
-       .ticks = {{}},
-       .displays = {"53"},
-       .first_operand = "0",
-       .pending_code = -1,
-       .pauses = 2,
-       .pressed = {{{Numpad(5), {1}}, {Numpad(3), {2}}}}},
-      {.name = "FiveThreeFivePressedInOneTickGive535",
-       .display = "0",
-       .ticks = {{}},
-       .displays = {"535"},
-       .first_operand = "0",
-       .pending_code = -1,
-       .pauses = 3,
-       .pressed = {{{Numpad(5), {7, 9}}, {Numpad(3), {8}}}}},
-      {.name = "TimesThenTwoPressedRunTheOperatorFirst",
-       .display = "7",
-       .ticks = {{}},
-       .displays = {"2"},
-       .first_operand = "7",
-       .sign = times,
-       .pending_code = 2,
-       .pauses = 1,
-       .pressed = {{{kMultiply, {1}}, {Numpad(2), {2}}}}},
-      {.name = "HeldNineRunsBeforeAOnePressedThisTick",
-       .display = "0",
-       .ticks = {{Numpad(9)}, {Numpad(9)}},
-       .displays = {"91", "919"},
-       .first_operand = "0",
-       .pending_code = -1,
-       .pauses = 3,
-       .pressed = {{{Numpad(1), {4}}}}},
-      {.name = "TwelvePlusThreeEnterPressedInOneTickGive15",
-       .display = "0",
-       .ticks = {{}},
-       .displays = {"15"},
-       .first_operand = "12",
-       .sign = "+",
-       .pending_code = 0,
-       .pauses = 3,
-       .pressed = {{{kReturn, {5}}, {Numpad(3), {4}}, {kAdd, {3}}, {Numpad(2), {2}}, {Numpad(1), {1}}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -383,7 +336,6 @@ TEST(KeyboardPollingTest, HeldKeysRunInTableOrderThenPressesInPressOrder) {
     std::vector<std::string> displays;
     for (std::size_t tick = 0; tick < c.ticks.size(); ++tick) {
       keys.reported = c.ticks[tick];
-      keys.presses = tick < c.pressed.size() ? c.pressed[tick] : decltype(keys.presses){};
       PollKeyboard(form, keys);
       displays.push_back(TextOf(form, Control::编辑框1));
     }
@@ -399,34 +351,101 @@ TEST(KeyboardPollingTest, HeldKeysRunInTableOrderThenPressesInPressOrder) {
   }
 }
 
-TEST(KeyboardPollingTest, TickDuringBackspaceWaitRunsWholePollingInside) {
-  // The outer tick reports backspace and subtract; a tick that falls due in
-  // backspace's wait reports keypad 3. On "12": the inner tick appends 3,
-  // backspace removes it, and subtract (after it in polling order) then takes
-  // "12".
+TEST(KeyboardPollingTest, EachRowIsAskedWhenItsTurnComes) {
+  // Keypad 3 and 5 held on "1": row 6 (keypad 5) is asked after row 4 (keypad
+  // 3) has run, and the last row after both.
   MemoryForm form;
-  form.SetText(Control::编辑框1, "12");
-  std::vector<int32_t> queries;
-  ScriptedKeyState outer;
-  outer.reported = {kBack, kSubtract};
-  outer.log = &queries;
-  ScriptedKeyState inner;
-  inner.reported = {Numpad(3)};
-  inner.log = &queries;
-  std::string display_inside;
-  form.during_wait_with_events = [&] {
-    PollKeyboard(form, inner);
-    display_inside = TextOf(form, Control::编辑框1);
-  };
-  PollKeyboard(form, outer);
+  form.SetText(Control::编辑框1, "1");
+  ScriptedKeyState keys;
+  keys.reported = {Numpad(3), Numpad(5)};
+  keys.form = &form;
+  PollKeyboard(form, keys);
+  EXPECT_EQ(TextOf(form, Control::编辑框1), "135");
+  ASSERT_EQ(keys.displays_asked.size(), kPollingOrder.size());
+  const std::size_t row_of_3 = 3, row_of_5 = 5;
+  EXPECT_EQ(keys.displays_asked[row_of_3], "1");
+  EXPECT_EQ(keys.displays_asked[row_of_3 + 1], "13") << "asked before keypad 3 had run";
+  EXPECT_EQ(keys.displays_asked[row_of_5 + 1], "135") << "asked before keypad 5 had run";
+  EXPECT_EQ(keys.displays_asked.back(), "135");
+}
 
-  EXPECT_EQ(display_inside, "123");
-  EXPECT_EQ(TextOf(form, Control::编辑框2), "12");
-  EXPECT_EQ(TextOf(form, Control::编辑框1), "0");
-  EXPECT_EQ(TextOf(form, Control::编辑框4), "-");
-  // Every row of the outer tick is asked before its keys run; the inner tick,
-  // in backspace's wait, asks every row once more.
-  EXPECT_EQ(queries, Repeated(std::vector<int32_t>(kPollingOrder.begin(), kPollingOrder.end()), 2));
+TEST(KeyboardPollingTest, APressRunsTheClickOfItsKey) {
+  // Rows written out by hand, the keys beyond the keypad among them.
+  struct Case {
+    int32_t code;
+    std::optional<Control> key;  // nullopt: the code runs nothing
+  };
+  const Case cases[] = {
+      {Numpad(0), Control::数字0},
+      {Numpad(9), Control::数字9},
+      {kBack, Control::退格},
+      {kReturn, Control::等号},
+      {kDecimal, Control::小数点},
+      {Letter('F'), Control::字母F},
+      {kDelete, Control::清空},
+      {Function(5), Control::十六进制},
+      {Function(6), Control::十进制},
+      {Function(7), Control::八进制},
+      {Function(8), Control::二进制},
+      {Function(1), std::nullopt},
+      {Function(9), std::nullopt},
+      {0x35, std::nullopt},
+      {0, std::nullopt},
+      {-1, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "code 0x" << std::hex << c.code);
+    const Binding* binding = PressBinding(c.code);
+    if (!c.key) {
+      EXPECT_EQ(binding, nullptr);
+      continue;
+    }
+    ASSERT_NE(binding, nullptr);
+    EXPECT_EQ(binding, FindBinding(*c.key, Event::kClicked));
+  }
+  for (const core::KeyRow* key : core::kPolledKeys) {
+    SCOPED_TRACE(core::ControlNameBytes(key->control));
+    EXPECT_EQ(PressBinding(key->virtual_key), FindBinding(key->control, Event::kClicked));
+  }
+}
+
+TEST(KeyboardPollingTest, DeleteClearsAndTheFunctionKeysSwitchTheBaseOnEitherPage) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> presses;
+    std::string display, base_text;
+    int32_t pending_code;
+  };
+  const Case cases[] = {
+      {"Delete clears the pending 30 +", {kDelete}, "0", "10", -1},
+      {"F5 switches 255 to base 16", {Function(5)}, "FF", "16", 0},
+      {"F7 to base 8", {Function(7)}, "377", "8", 0},
+      {"F8 to base 2", {Function(8)}, "11111111", "2", 0},
+      {"F5, F7, F8, F6 through every base and back",
+       {Function(5), Function(7), Function(8), Function(6)},
+       "255",
+       "10",
+       0},
+      {"F6 in base 10 does nothing: its key is disabled", {Function(6)}, "255", "10", 0},
+      {"F5 twice: the second does nothing", {Function(5), Function(5)}, "FF", "16", 0},
+  };
+  for (const int32_t page : {0, 1}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", page " << page);
+      MemoryForm form;
+      form.SetCurrentPage(page);
+      form.SetText(Control::编辑框2, "30");
+      form.SetText(Control::编辑框4, "+");
+      form.SetSelectedIndex(0);
+      form.SetText(Control::编辑框1, "255");
+      NoKeysDown keys;
+      for (const int32_t code : c.presses) Deliver(form, keys, *PressBinding(code));
+      EXPECT_EQ(TextOf(form, Control::编辑框1), c.display);
+      EXPECT_EQ(TextOf(form, Control::编辑框3), c.base_text);
+      EXPECT_EQ(form.SelectedIndex(), c.pending_code);
+      EXPECT_EQ(form.CurrentPage(), page) << "the page changed";
+    }
+  }
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 
 // The key-state layer on a Qt window with the kinds of controls the calculator
 // has, on a clock and a platform key state of the test's own: the Qt key
-// events it maps (keypad and main keyboard), presses answered once and in
-// order, the repeat delay of a held key, activation, and that no focused
-// control hides a key from it or loses one to it.
+// events it maps (keypad, main keyboard, Delete and the function keys),
+// presses announced once and in order, the repeat delay of a held key,
+// activation, and that no focused control hides a key from it or loses one to
+// it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/key_catalogue.h"
@@ -61,17 +63,19 @@ class KeyStateLayerTest : public ::testing::Test {
 
   // A new layer on the test's clock and key state, on a platform that reports
   // a release and a press of one key in the same millisecond as a repeat pair
-  // (X11) or one that makes its repeats itself (Wayland).
+  // (X11) or one that makes its repeats itself (Wayland). Its presses are
+  // kept in announced_.
   void MakeLayer(bool same_millisecond_pairs_look_like_repeats = true) {
     layer_ = nullptr;
     layer_ = std::make_unique<KeyStateLayer>(
-        &window_, KeyStateLayer::Platform{
-                      .now_ms = [this] { return now_ms_; },
-                      .key_down = [this](uint32_t) { return server_down_; },
-                      .decimal_key_types_comma = [this] { return decimal_types_comma_; },
-                      .same_millisecond_pairs_look_like_repeats =
-                          same_millisecond_pairs_look_like_repeats,
-                  });
+        &window_,
+        KeyStateLayer::Platform{
+            .now_ms = [this] { return now_ms_; },
+            .key_down = [this](uint32_t) { return server_down_; },
+            .same_millisecond_pairs_look_like_repeats = same_millisecond_pairs_look_like_repeats,
+        });
+    layer_->SetPressHandler([this](int32_t code) { announced_.push_back(code); });
+    announced_.clear();
   }
 
   static void Activate(QWidget& window) {
@@ -97,6 +101,9 @@ class KeyStateLayerTest : public ::testing::Test {
     QTest::keyRelease(window_.windowHandle(), key, modifiers);
   }
 
+  // The codes of the presses announced since the last look, in order.
+  std::vector<int32_t> Announced() { return std::exchange(announced_, {}); }
+
   // The codes that answer non-zero now, each asked once.
   std::vector<int32_t> Answering() {
     std::vector<int32_t> codes;
@@ -108,7 +115,7 @@ class KeyStateLayerTest : public ::testing::Test {
 
   int64_t now_ms_ = 1000;
   std::optional<bool> server_down_;  // the platform's own key state: none
-  std::optional<bool> decimal_types_comma_ = false;
+  std::vector<int32_t> announced_;
   QWidget window_;
   QWidget other_;
   QLineEdit* edit_ = nullptr;
@@ -124,13 +131,13 @@ TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     QString text;                // what the key types
-    std::vector<int32_t> codes;  // what answers after one tap
+    std::vector<int32_t> codes;  // what is announced for one tap
     quint32 scan_code = 0;       // the X keycode, where the case needs one
-    bool comma_layout = false;   // the keypad's decimal key types a comma
   };
   const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
   const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
   const int32_t point = VirtualKey(Control::小数点);
+  const int32_t clear = VirtualKey(Control::清空);
   std::vector<Case> cases;
   for (int digit = 0; digit <= 9; ++digit) {
     const auto key = static_cast<Qt::Key>(Qt::Key_0 + digit);
@@ -147,8 +154,8 @@ TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
     const std::vector<int32_t> code = {0x41 + i};
     cases.push_back({std::string("lower-case ") + letters[i], key, Qt::NoModifier,
                      QString(QChar(letters[i])).toLower(), code});
-    cases.push_back({std::string("upper-case ") + letters[i], key, shift,
-                     QString(QChar(letters[i])), code});
+    cases.push_back(
+        {std::string("upper-case ") + letters[i], key, shift, QString(QChar(letters[i])), code});
   }
   const std::vector<Case> others = {
       {"keypad multiply", Qt::Key_Asterisk, keypad, "*", {VirtualKey(Control::乘号)}},
@@ -164,16 +171,10 @@ TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
        QString(QChar(0x066B)),
        {point},
        91},
-      {"keypad decimal without Num Lock (Delete)", Qt::Key_Delete, keypad, "\x7f", {}, 91},
+      {"keypad decimal without Num Lock (Delete)", Qt::Key_Delete, keypad, "\x7f", {clear}, 91},
       {"main period", Qt::Key_Period, Qt::NoModifier, ".", {point}, 60},
-      {"main comma where the keypad types a point", Qt::Key_Comma, Qt::NoModifier, ",", {}, 59},
-      {"main comma where the keypad types a comma",
-       Qt::Key_Comma,
-       Qt::NoModifier,
-       ",",
-       {point},
-       59,
-       true},
+      {"main comma", Qt::Key_Comma, Qt::NoModifier, ",", {point}, 59},
+      {"main comma with Shift (a layout's shifted level)", Qt::Key_Comma, shift, ",", {point}, 59},
       {"keypad divide", Qt::Key_Slash, keypad, "/", {VirtualKey(Control::除号)}},
       {"keypad Enter", Qt::Key_Enter, keypad, "\r", {VirtualKey(Control::等号)}},
       {"Return", Qt::Key_Return, Qt::NoModifier, "\r", {VirtualKey(Control::等号)}},
@@ -181,7 +182,10 @@ TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
       {"Shift+Backspace", Qt::Key_Backspace, shift, "\b", {VirtualKey(Control::退格)}},
       {"Ctrl+keypad 5", Qt::Key_5, keypad | Qt::ControlModifier, "5", {kNumpad5}},
       {"main plus with Shift", Qt::Key_Plus, shift, "+", {VirtualKey(Control::加号)}},
-      {"main plus on a key of its own", Qt::Key_Plus, Qt::NoModifier, "+",
+      {"main plus on a key of its own",
+       Qt::Key_Plus,
+       Qt::NoModifier,
+       "+",
        {VirtualKey(Control::加号)}},
       {"main minus", Qt::Key_Minus, Qt::NoModifier, "-", {VirtualKey(Control::减号)}},
       {"main asterisk", Qt::Key_Asterisk, shift, "*", {VirtualKey(Control::乘号)}},
@@ -195,45 +199,54 @@ TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
       {"Escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", {}},
       {"Tab", Qt::Key_Tab, Qt::NoModifier, "\t", {}},
       {"keypad 1 without Num Lock (End)", Qt::Key_End, keypad, QString(), {}},
-      {"keypad point without Num Lock (Delete)", Qt::Key_Delete, keypad, "\x7f", {}},
-      {"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", {}},
+      {"keypad point without Num Lock (Delete)", Qt::Key_Delete, keypad, "\x7f", {clear}},
+      {"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", {clear}},
+      {"Shift+Delete", Qt::Key_Delete, shift, "\x7f", {clear}},
+      {"F5", Qt::Key_F5, Qt::NoModifier, QString(), {VirtualKey(Control::十六进制)}},
+      {"F6", Qt::Key_F6, Qt::NoModifier, QString(), {VirtualKey(Control::十进制)}},
+      {"F7", Qt::Key_F7, Qt::NoModifier, QString(), {VirtualKey(Control::八进制)}},
+      {"F8", Qt::Key_F8, Qt::NoModifier, QString(), {VirtualKey(Control::二进制)}},
+      {"Shift+F8", Qt::Key_F8, shift, QString(), {VirtualKey(Control::二进制)}},
+      {"F1", Qt::Key_F1, Qt::NoModifier, QString(), {}},
+      {"F4", Qt::Key_F4, Qt::NoModifier, QString(), {}},
+      {"F9", Qt::Key_F9, Qt::NoModifier, QString(), {}},
+      {"F12", Qt::Key_F12, Qt::NoModifier, QString(), {}},
       {"e acute typed on the French 2 key", Qt::Key_Eacute, Qt::NoModifier, "\u00e9", {}},
   };
   cases.insert(cases.end(), others.begin(), others.end());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    decimal_types_comma_ = c.comma_layout;
     MakeLayer();
     edit_->setFocus();
     Send(QEvent::KeyPress, c.key, c.modifiers, c.scan_code, false, c.text);
     Send(QEvent::KeyRelease, c.key, c.modifiers, c.scan_code, false, c.text);
-    EXPECT_EQ(Answering(), c.codes);
-    EXPECT_EQ(Answering(), std::vector<int32_t>{}) << "one press answers once";
+    EXPECT_EQ(Announced(), c.codes);
+    now_ms_ += KeyStateLayer::kRepeatDelayMs;
+    EXPECT_EQ(Answering(), std::vector<int32_t>{}) << "the tap left a key down";
   }
 }
 
-TEST_F(KeyStateLayerTest, TheLayoutTellsWhetherTheMainCommaIsThePoint) {
-  // The platform cannot tell at first; what the keypad's decimal key types
-  // decides.
-  decimal_types_comma_ = std::nullopt;
-  MakeLayer(false);
+TEST_F(KeyStateLayerTest, TheMainCommaIsThePointWhateverTheDecimalKeyTyped) {
+  // Whatever the keypad's decimal key typed before, the comma counts the same.
   const int32_t point = VirtualKey(Control::小数点);
-  auto tap = [this](Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scan_code,
-                    const char* text) {
-    Send(QEvent::KeyPress, key, modifiers, scan_code, false, text);
-    Send(QEvent::KeyRelease, key, modifiers, scan_code, false, text);
-    return Answering();
+  struct Tap {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    quint32 scan_code;
+    const char* text;
   };
-  EXPECT_EQ(tap(Qt::Key_Comma, Qt::NoModifier, 59, ","), std::vector<int32_t>{}) << "unknown yet";
-  EXPECT_EQ(tap(Qt::Key_Comma, Qt::KeypadModifier, 91, ","), std::vector<int32_t>{point});
-  EXPECT_EQ(tap(Qt::Key_Comma, Qt::NoModifier, 59, ","), std::vector<int32_t>{point});
-  EXPECT_EQ(tap(Qt::Key_Period, Qt::KeypadModifier, 91, "."), std::vector<int32_t>{point});
-  EXPECT_EQ(tap(Qt::Key_Comma, Qt::NoModifier, 59, ","), std::vector<int32_t>{}) << "point layout";
-  // Where the platform tells, it is asked at each comma: the layout may change.
-  decimal_types_comma_ = true;
-  EXPECT_EQ(tap(Qt::Key_Comma, Qt::NoModifier, 59, ","), std::vector<int32_t>{point});
-  decimal_types_comma_ = false;
-  EXPECT_EQ(tap(Qt::Key_Comma, Qt::NoModifier, 59, ","), std::vector<int32_t>{});
+  const Tap taps[] = {
+      {Qt::Key_Comma, Qt::NoModifier, 59, ","}, {Qt::Key_Comma, Qt::KeypadModifier, 91, ","},
+      {Qt::Key_Comma, Qt::NoModifier, 59, ","}, {Qt::Key_Period, Qt::KeypadModifier, 91, "."},
+      {Qt::Key_Comma, Qt::NoModifier, 59, ","},
+  };
+  int number = 0;
+  for (const Tap& tap : taps) {
+    SCOPED_TRACE(::testing::Message() << "tap " << ++number << ": " << tap.text);
+    Send(QEvent::KeyPress, tap.key, tap.modifiers, tap.scan_code, false, tap.text);
+    Send(QEvent::KeyRelease, tap.key, tap.modifiers, tap.scan_code, false, tap.text);
+    EXPECT_EQ(Announced(), std::vector<int32_t>{point});
+  }
 }
 
 TEST_F(KeyStateLayerTest, CodesOutsideTheTableNeverAnswer) {
@@ -243,13 +256,14 @@ TEST_F(KeyStateLayerTest, CodesOutsideTheTableNeverAnswer) {
   }
 }
 
-TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
+TEST_F(KeyStateLayerTest, AnnouncesEachPressOnceAndAnswersForAHeldKeyAfterTheRepeatDelay) {
   enum class Do {
     kPress,
     kRelease,
     kRepeat,
     kRepeatStamped,  // a repeat pair stamped ms after the press, delivered now
-    kAsk,
+    kAnnounced,      // the presses announced since the last look
+    kAsk,            // whether the query answers non-zero
     kWait,
     kServer,
     kActivateOther,
@@ -257,11 +271,11 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
   };
   struct Step {
     Do action;
-    bool answers = false;  // kAsk: whether the answer is non-zero
+    bool answers = false;  // kAsk
     Qt::Key key = Qt::Key_5;
     quint32 scan_code = 0;
-    int64_t ms = 0;             // kWait: how long
-    std::size_t presses = 0;    // kAsk: the presses answered; none: a held run
+    int64_t ms = 0;                   // kWait: how long
+    std::size_t presses = 0;          // kAnnounced: how many
     std::optional<bool> server = {};  // kServer: the platform's key state
   };
   struct Case {
@@ -272,8 +286,9 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
   const Step press{Do::kPress, false, Qt::Key_5, 77};
   const Step release{Do::kRelease, false, Qt::Key_5, 77};
   const Step repeat{Do::kRepeat, false, Qt::Key_5, 77};  // an auto-repeat release and press pair
-  const Step once{.action = Do::kAsk, .answers = true, .presses = 1};
-  const Step twice{.action = Do::kAsk, .answers = true, .presses = 2};
+  const Step none{.action = Do::kAnnounced, .presses = 0};
+  const Step once{.action = Do::kAnnounced, .presses = 1};
+  const Step twice{.action = Do::kAnnounced, .presses = 2};
   const Step held{.action = Do::kAsk, .answers = true};
   const Step no{Do::kAsk, false};
   const Step wait_200{.action = Do::kWait, .ms = 200};
@@ -281,17 +296,31 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
   const Step away{Do::kActivateOther};
   const Step back{Do::kActivateWindow};
   const Case cases[] = {
-      {"QuickTapBetweenAnswersCountsOnce", kNumpad5, {press, release, once, no, no}},
-      {"DoubleTapBetweenAnswersAnswersBothAtOnce", kNumpad5, {press, release, press, release, twice, no}},
-      {"HeldKeyRepeatsOnlyAfter500Ms",
+      {"QuickTapCountsOnce", kNumpad5, {press, release, once, no, none}},
+      {"DoubleTapCountsTwice", kNumpad5, {press, release, press, release, twice, no}},
+      {"HeldKeyAnswersOnlyAfter500Ms",
        kNumpad5,
-       {press, once, wait_200, no, wait_200, no, {.action = Do::kWait, .ms = 100}, held, held,
-        wait_200, held, release, no}},
-      {"PressHeld300MsAnswersOnce", kNumpad5, {press, once, wait_300, no, release, wait_300, no}},
-      {"ReleaseBeforeThePressIsAnsweredStillAnswersOnce", kNumpad5, {press, wait_300, release, once, no}},
+       {press,
+        once,
+        wait_200,
+        no,
+        wait_200,
+        no,
+        {.action = Do::kWait, .ms = 100},
+        held,
+        held,
+        wait_200,
+        held,
+        release,
+        no,
+        none}},
+      {"PressHeld300MsCountsOnce",
+       kNumpad5,
+       {press, once, wait_300, no, release, wait_300, no, none}},
+      {"ReleasedAfter300MsStillCountsOnce", kNumpad5, {press, wait_300, release, once, no}},
       {"AutoRepeatAddsNoPressAndKeepsTheKeyDown",
        kNumpad5,
-       {press, once, wait_300, wait_300, repeat, repeat, repeat, held, release, no}},
+       {press, once, wait_300, wait_300, repeat, repeat, repeat, none, held, release, no}},
       // Qt's reading of a release and a press in one millisecond.
       {"RepeatRightAfterThePressIsATapTap",
        kNumpad5,
@@ -304,26 +333,50 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
       // (A release and a press in one millisecond this late would be a repeat.)
       {"TapThenHoldRepeatsFromTheSecondPress",
        kNumpad5,
-       {press, wait_300, release, {.action = Do::kWait, .ms = 1}, press, twice, wait_300, no,
-        wait_300, held, release, no}},
+       {press,
+        wait_300,
+        release,
+        {.action = Do::kWait, .ms = 1},
+        press,
+        twice,
+        wait_300,
+        no,
+        wait_300,
+        held,
+        release,
+        no}},
       {"ReleaseTheServerKnowsEndsTheRepeat",
        kNumpad5,
-       {press, once, wait_300, wait_300, {.action = Do::kServer, .server = true}, held,
-        {.action = Do::kServer, .server = false}, no, no}},
+       {press,
+        once,
+        wait_300,
+        wait_300,
+        {.action = Do::kServer, .server = true},
+        held,
+        {.action = Do::kServer, .server = false},
+        no,
+        no}},
       {"PressesWhileAnotherWindowIsActiveDoNotCount",
        kNumpad5,
-       {away, press, release, press, no, back, no, wait_300, wait_300, no, release, no}},
-      {"LosingActivationClearsPressesAndHeldKeys",
+       {away, press, release, press, none, no, back, no, wait_300, wait_300, no, release, no,
+        none}},
+      {"LosingActivationLiftsHeldKeys",
        kNumpad5,
-       {press, release, press, away, no, back, no, wait_300, wait_300, no, release, no}},
+       {press, release, press, twice, away, no, back, no, wait_300, wait_300, no, release, no}},
       {"KeypadOneReleasedAsEndAfterNumLockChanged",
        kNumpad1,
-       {{Do::kPress, false, Qt::Key_1, 87}, once, wait_300, wait_300, held,
-        {Do::kRelease, false, Qt::Key_End, 87}, no}},
+       {{Do::kPress, false, Qt::Key_1, 87},
+        once,
+        wait_300,
+        wait_300,
+        held,
+        {Do::kRelease, false, Qt::Key_End, 87},
+        no}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     server_down_ = std::nullopt;
+    announced_.clear();
     int64_t press_stamp = 0;
     int step_number = 0;
     for (const Step& step : c.steps) {
@@ -349,14 +402,12 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
           }
           break;
         }
-        case Do::kAsk: {
-          EXPECT_EQ(layer_->GetAsyncKeyState(c.virtual_key) != 0, step.answers);
-          if (!step.answers) break;
-          const KeyRuns runs = layer_->LastRuns(c.virtual_key);
-          EXPECT_EQ(runs.held, step.presses == 0);
-          EXPECT_EQ(runs.presses.size(), step.presses);
+        case Do::kAnnounced:
+          EXPECT_EQ(Announced(), std::vector<int32_t>(step.presses, c.virtual_key));
           break;
-        }
+        case Do::kAsk:
+          EXPECT_EQ(layer_->GetAsyncKeyState(c.virtual_key) != 0, step.answers);
+          break;
         case Do::kWait:
           now_ms_ += step.ms;
           break;
@@ -372,7 +423,9 @@ TEST_F(KeyStateLayerTest, AnswersEachPressOnceAndAHeldKeyAfterTheRepeatDelay) {
       }
     }
     now_ms_ += 1000;
-    EXPECT_EQ(Answering(), std::vector<int32_t>{}) << "nothing left over";
+    EXPECT_EQ(Answering(), std::vector<int32_t>{}) << "nothing left down";
+    EXPECT_EQ(Announced(), std::vector<int32_t>{}) << "a press left over";
+    EXPECT_TRUE(layer_->Quiet());
   }
 }
 
@@ -388,8 +441,8 @@ TEST_F(KeyStateLayerTest, WhereQtMakesTheRepeatsItselfARepeatIsNeverAPress) {
       QCoreApplication::sendEvent(window_.windowHandle(), &event);
     }
   }
-  ASSERT_NE(layer_->GetAsyncKeyState(kNumpad5), 0);
-  EXPECT_EQ(layer_->LastRuns(kNumpad5).presses.size(), 1U) << "the repeats added presses";
+  EXPECT_EQ(Announced(), std::vector<int32_t>{kNumpad5}) << "the repeats added presses";
+  EXPECT_NE(layer_->GetAsyncKeyState(kNumpad5), 0) << "the key is held";
   Send(QEvent::KeyRelease, Qt::Key_5, Qt::KeypadModifier, 77);
   EXPECT_EQ(Answering(), std::vector<int32_t>{});
 }
@@ -398,13 +451,12 @@ TEST_F(KeyStateLayerTest, AnUnflaggedRepeatPairOnX11KeepsTheKeyHeld) {
   // Qt missed the pair (the press was not yet queued behind the release): a
   // release and a press in one millisecond, 600 ms after the press.
   Send(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, 77);
-  ASSERT_EQ(Answering(), std::vector<int32_t>{kNumpad5});
+  ASSERT_EQ(Announced(), std::vector<int32_t>{kNumpad5});
   now_ms_ += 600;
   Send(QEvent::KeyRelease, Qt::Key_5, Qt::KeypadModifier, 77);
   Send(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, 77);
-  ASSERT_EQ(Answering(), std::vector<int32_t>{kNumpad5});
-  EXPECT_TRUE(layer_->LastRuns(kNumpad5).held) << "the pair made a new press";
-  EXPECT_TRUE(layer_->LastRuns(kNumpad5).presses.empty());
+  EXPECT_EQ(Announced(), std::vector<int32_t>{}) << "the pair made a new press";
+  EXPECT_EQ(Answering(), std::vector<int32_t>{kNumpad5}) << "the key is no longer held";
   // The same pair a few milliseconds after the press is a tool typing twice.
   now_ms_ += 50;
   Send(QEvent::KeyRelease, Qt::Key_5, Qt::KeypadModifier, 77);
@@ -413,26 +465,16 @@ TEST_F(KeyStateLayerTest, AnUnflaggedRepeatPairOnX11KeepsTheKeyHeld) {
   now_ms_ += 20;
   Send(QEvent::KeyRelease, Qt::Key_5, Qt::KeypadModifier, 77);
   Send(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, 77);
-  ASSERT_EQ(Answering(), std::vector<int32_t>{kNumpad5});
-  EXPECT_EQ(layer_->LastRuns(kNumpad5).presses.size(), 2U);
+  EXPECT_EQ(Announced(), (std::vector<int32_t>{kNumpad5, kNumpad5}));
 }
 
-TEST_F(KeyStateLayerTest, NumbersThePressesInTheOrderTheyWereMade) {
-  // 5, 3, 5 between two answers: 5 answers presses 1 and 3, 3 press 2.
+TEST_F(KeyStateLayerTest, AnnouncesThePressesInTheOrderTheyWereMade) {
+  const int32_t numpad3 = VirtualKey(Control::数字3);
   for (Qt::Key key : {Qt::Key_5, Qt::Key_3, Qt::Key_5}) {
     Send(QEvent::KeyPress, key, Qt::KeypadModifier);
     Send(QEvent::KeyRelease, key, Qt::KeypadModifier);
   }
-  const int32_t numpad3 = VirtualKey(Control::数字3);
-  ASSERT_NE(layer_->GetAsyncKeyState(numpad3), 0);
-  ASSERT_NE(layer_->GetAsyncKeyState(kNumpad5), 0);
-  const std::vector<uint64_t> threes = layer_->LastRuns(numpad3).presses;
-  const std::vector<uint64_t> fives = layer_->LastRuns(kNumpad5).presses;
-  ASSERT_EQ(threes.size(), 1U);
-  ASSERT_EQ(fives.size(), 2U);
-  EXPECT_LT(fives[0], threes[0]);
-  EXPECT_LT(threes[0], fives[1]);
-  EXPECT_FALSE(layer_->LastRuns(kNumpad5).held);
+  EXPECT_EQ(Announced(), (std::vector<int32_t>{kNumpad5, numpad3, kNumpad5}));
 }
 
 TEST_F(KeyStateLayerTest, NoFocusedControlHidesAKeyFromTheLayer) {
@@ -452,7 +494,7 @@ TEST_F(KeyStateLayerTest, NoFocusedControlHidesAKeyFromTheLayer) {
     ASSERT_EQ(QApplication::focusWidget(), c.focus);
     for (Qt::Key key : {Qt::Key_5, Qt::Key_Plus, Qt::Key_Enter}) {
       QTest::keyPress(window_.windowHandle(), key, Qt::KeypadModifier);
-      EXPECT_NE(Answering(), std::vector<int32_t>{}) << "press seen";
+      EXPECT_EQ(Announced().size(), 1U) << "press seen";
       EXPECT_EQ(Answering(), std::vector<int32_t>{}) << "held, but not yet for the repeat delay";
       now_ms_ += KeyStateLayer::kRepeatDelayMs;
       EXPECT_NE(Answering(), std::vector<int32_t>{}) << "held past the repeat delay";
@@ -461,7 +503,7 @@ TEST_F(KeyStateLayerTest, NoFocusedControlHidesAKeyFromTheLayer) {
     }
     QTest::keyPress(window_.windowHandle(), Qt::Key_Backspace);
     QTest::keyRelease(window_.windowHandle(), Qt::Key_Backspace);
-    EXPECT_EQ(Answering(), std::vector<int32_t>{VirtualKey(Control::退格)});
+    EXPECT_EQ(Announced(), std::vector<int32_t>{VirtualKey(Control::退格)});
     EXPECT_EQ(Answering(), std::vector<int32_t>{});
   }
 }
@@ -473,8 +515,8 @@ TEST_F(KeyStateLayerTest, KeysStillReachTheFocusedControl) {
   Tap(Qt::Key_Period, Qt::KeypadModifier);
   Tap(Qt::Key_Backspace, Qt::NoModifier);
   EXPECT_EQ(edit_->text(), "105") << "typed into the box as without the layer";
-  EXPECT_EQ(Answering(), (std::vector<int32_t>{VirtualKey(Control::退格), kNumpad5,
-                                               VirtualKey(Control::小数点)}));
+  EXPECT_EQ(Announced(), (std::vector<int32_t>{kNumpad5, VirtualKey(Control::小数点),
+                                               VirtualKey(Control::退格)}));
 
   combo_->setFocus();
   combo_->setCurrentIndex(0);

@@ -3,13 +3,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The keyboard on the real main window, offscreen: the key-state layer as
-// start-up installs it, the real timer with its 200 ms grid of ticks and the
-// form on the widgets. Key events go to the window as the platform delivers
-// them.
+// start-up installs it, the real timer with its 200 ms grid of ticks, the
+// window's input order and the form on the widgets. Key events go to the
+// window as the platform delivers them; clicks and assistive presses as Qt
+// delivers them.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -67,13 +71,12 @@ class RecordedKeys final : public KeyState {
     }
     return inner_.GetAsyncKeyState(virtual_key);
   }
-  KeyRuns LastRuns(int32_t virtual_key) const override { return inner_.LastRuns(virtual_key); }
   bool Quiet() const override { return inner_.Quiet(); }
-  void SetPressHandler(std::function<void()> on_press) override {
+  void SetPressHandler(std::function<void(int32_t)> on_press) override {
     inner_.SetPressHandler(std::move(on_press));
   }
 
-  std::vector<int64_t> ticks;     // ms since 时钟1 started
+  std::vector<int64_t> ticks;  // ms since 时钟1 started
   QElapsedTimer clock;
   std::vector<int64_t> asked_at;  // ms of clock
 
@@ -132,7 +135,7 @@ class KeyboardMainWindowTest : public ::testing::Test {
   RecordedKeys recorded_{layer_, window_};
 };
 
-TEST_F(KeyboardMainWindowTest, KeypadBackspaceAndEnterComputeThroughTheTimer) {
+TEST_F(KeyboardMainWindowTest, KeypadBackspaceAndEnterCompute) {
   struct Step {
     const char* key;
     Qt::Key qt_key;
@@ -172,13 +175,10 @@ TEST_F(KeyboardMainWindowTest, MainKeyboardTypesInPressOrderAndDisabledKeysDoNot
     std::string display;  // once the ticks have run them, from "1"
   };
   const Case cases[] = {
-      {"2+3=", core::Base::kDecimal, "15"},
-      {"9*3=", core::Base::kDecimal, "57"},
-      {"7.5", core::Base::kDecimal, "17.5"},
-      {"aBcDeF", core::Base::kDecimal, "1"},
-      {"aBcDeF", core::Base::kHexadecimal, "1ABCDEF"},
-      {"9.", core::Base::kHexadecimal, "19"},
-      {"1234567890.", core::Base::kBinary, "110"},
+      {"2+3=", core::Base::kDecimal, "15"},   {"9*3=", core::Base::kDecimal, "57"},
+      {"7.5", core::Base::kDecimal, "17.5"},  {"7,5", core::Base::kDecimal, "17.5"},
+      {"aBcDeF", core::Base::kDecimal, "1"},  {"aBcDeF", core::Base::kHexadecimal, "1ABCDEF"},
+      {"9.", core::Base::kHexadecimal, "19"}, {"1234567890.", core::Base::kBinary, "110"},
       {"8/", core::Base::kOctal, "0"},
   };
   for (const Case& c : cases) {
@@ -241,73 +241,77 @@ TEST_F(KeyboardMainWindowTest, OnlyKeysPressedWhileTheWindowIsActiveCount) {
   EXPECT_TRUE(Reaches(held + "1")) << "display " << Display();
 }
 
-TEST_F(KeyboardMainWindowTest, TickDueDuringBackspaceWaitRunsWholeInsideIt) {
-  // In its first tick it reports keypad 1, 2 and 3 (300 ms of pauses, so the
-  // next tick falls due) and Backspace; later ticks report nothing. Every
-  // query is recorded.
+TEST_F(KeyboardMainWindowTest, TickDueDuringBackspacesWaitRunsAfterIt) {
+  // Its first tick reports keypad 1, 2 and 3 (300 ms of pauses, so the next
+  // tick falls due) and Backspace; later ticks report nothing. Each tick
+  // notes the display when it begins.
   class FirstTickKeys : public KeyState {
    public:
+    explicit FirstTickKeys(MainWindow& window) : window_(window) {}
     int32_t GetAsyncKeyState(int32_t virtual_key) override {
-      asked.push_back(virtual_key);
-      const bool first_tick = asked.size() <= core::kPolledKeyCount;
+      if (virtual_key == kFirstRow) {
+        displays.emplace_back(window_.Form().Text(Control::编辑框1).c_str());
+      }
       const bool reported =
           virtual_key == VirtualKey(Control::数字1) || virtual_key == VirtualKey(Control::数字2) ||
           virtual_key == VirtualKey(Control::数字3) || virtual_key == VirtualKey(Control::退格);
-      return first_tick && reported ? 0x8000 : 0;
+      return displays.size() == 1 && reported ? 0x8000 : 0;
     }
-    std::vector<int32_t> asked;
-  };
-  std::vector<int32_t> order;
-  for (const core::KeyRow* key : core::kPolledKeys) order.push_back(key->virtual_key);
-  FirstTickKeys keys;
-  window_.SetKeyState(&keys);
-  ASSERT_TRUE(testing::ProcessEventsUntil([&] { return keys.asked.size() >= 3 * order.size(); }));
-  window_.SetKeyState(&layer_);
-
-  // The first tick asks every row before its keys run; a whole tick then
-  // runs inside backspace's wait, before the third.
-  const std::vector<int32_t> asked(keys.asked.begin(), keys.asked.begin() + 2 * order.size());
-  std::vector<int32_t> expected(order.begin(), order.end());
-  expected.insert(expected.end(), order.begin(), order.end());
-  EXPECT_EQ(asked, expected);
-  EXPECT_EQ(Display(), "12") << "3 entered, then removed by the backspace";
-}
-
-TEST_F(KeyboardMainWindowTest, HeldBackspaceNestsTicksOnlyToABoundedDepth) {
-  // Backspace held for good, with ticks every 10 ms: every tick falls due
-  // inside the wait of the one before. A tick asks its first row inside as
-  // many waits as enclose it.
-  class HeldBackspace : public KeyState {
-   public:
-    explicit HeldBackspace(MainWindow& window) : window_(window) {}
-    int32_t GetAsyncKeyState(int32_t virtual_key) override {
-      depth = MainWindowProbe::Waits(window_).Depth();
-      if (virtual_key == kFirstRow) deepest = std::max(deepest, depth + 1);
-      // Unguarded, the nesting would never end: let go well past the bound.
-      if (depth > 2 * WaitNesting::kMaxDepth) held = false;
-      return virtual_key == VirtualKey(Control::退格) && held ? 0x8000 : 0;
-    }
-    int32_t depth = 0;
-    int32_t deepest = 0;
-    bool held = true;
+    std::vector<std::string> displays;
 
    private:
     MainWindow& window_;
   };
-  HeldBackspace keys(window_);
+  FirstTickKeys keys(window_);
+  window_.SetKeyState(&keys);
+  ASSERT_TRUE(testing::ProcessEventsUntil([&] { return keys.displays.size() >= 3; }));
+  window_.SetKeyState(&layer_);
+  // The tick due in backspace's wait comes after the cut: it finds "12",
+  // never the "123" of the wait.
+  EXPECT_EQ(keys.displays[0], "0");
+  EXPECT_EQ(keys.displays[1], "12");
+  EXPECT_EQ(Display(), "12") << "3 entered, then removed by the backspace";
+}
+
+TEST_F(KeyboardMainWindowTest, HeldBackspaceRunsOneTickAtATime) {
+  // Backspace held for ten cuts, with ticks every 10 ms: every tick falls due
+  // in the wait of the one before. None runs inside another, and the grid
+  // points passed in a wait come as one tick after it.
+  constexpr int kCuts = 10;
+  class HeldBackspace : public KeyState {
+   public:
+    int32_t GetAsyncKeyState(int32_t virtual_key) override {
+      if (virtual_key == kFirstRow) {
+        ++inside;
+        deepest = std::max(deepest, inside);
+        ++ticks;
+      }
+      const bool runs = virtual_key == VirtualKey(Control::退格) && cuts < kCuts;
+      if (runs) ++cuts;
+      if (virtual_key == kLastRow) --inside;
+      return runs ? 0x8000 : 0;
+    }
+    int inside = 0;  // ticks begun and not ended
+    int deepest = 0;
+    int ticks = 0;
+    int cuts = 0;  // answers that run backspace
+  };
+  window_.Form().SetText(Control::编辑框1, std::string(100, '7'));
+  HeldBackspace keys;
   window_.SetKeyState(&keys);
   MainWindowProbe::Ticks(window_).Start(10);
-  ASSERT_TRUE(
-      testing::ProcessEventsUntil([&] { return keys.deepest >= WaitNesting::kMaxDepth; }, 10000))
-      << "deepest " << keys.deepest;
-  testing::ProcessEventsFor(1000);
-  keys.held = false;
+  QElapsedTimer elapsed;
+  elapsed.start();
   ASSERT_TRUE(testing::ProcessEventsUntil(
-      [&] { return MainWindowProbe::Waits(window_).Depth() == 0; }, 10000))
-      << "the nested ticks unwind once the key is up; depth "
-      << MainWindowProbe::Waits(window_).Depth();
-  EXPECT_EQ(keys.deepest, WaitNesting::kMaxDepth);
+      [&] { return keys.cuts == kCuts && !MainWindowProbe::Input(window_).Running(); }, 10000));
+  const int64_t held_ms = elapsed.elapsed();
   window_.SetKeyState(&layer_);
+  EXPECT_EQ(keys.deepest, 1) << "a tick ran inside another";
+  // One cut per tick that found the key held, each after a whole wait.
+  EXPECT_EQ(Display().size(), std::size_t{100 - kCuts});
+  EXPECT_GE(held_ms, 100 * kCuts) << "the waits overlapped";
+  // Ten grid points pass in each wait: they come as the one tick after it.
+  EXPECT_LE(keys.ticks, kCuts + 3) << "ticks piled up in the waits";
 }
 
 TEST_F(KeyboardMainWindowTest, TicksFallOnTheGridAndPointsMissedWhileBusyComeAsOneTick) {
@@ -367,42 +371,51 @@ TEST_F(KeyboardMainWindowTest, QuietTickLeavesTheTimerUnarmed) {
   EXPECT_EQ(Display(), "0");
 }
 
-TEST_F(KeyboardMainWindowTest, PressWhileQuietRunsAtOnceAndStartsTheGridAgain) {
+TEST_F(KeyboardMainWindowTest, APressRunsAtOnceWhereverTheGridStands) {
   struct Case {
     const char* name;
-    int64_t phase_ms;  // of the press: where in the old period it comes
+    bool another_key_held;  // so that 时钟1 ticks on its grid meanwhile
+    int64_t phase_ms;       // of the press: where in the period it comes
   };
   const Case cases[] = {
-      {"early in the period", 20},
-      {"in the middle", 100},
-      {"just before a grid point", 170},
+      {"after a rest, early in the period", false, 20},
+      {"after a rest, in the middle", false, 100},
+      {"after a rest, just before a grid point", false, 170},
+      {"while another key is held, early in the period", true, 20},
+      {"while another key is held, in the middle", true, 100},
+      {"while another key is held, just before a grid point", true, 170},
   };
-  window_.Form().SetText(Control::编辑框1, "1");  // each 7 is appended
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(GoesQuiet());
-    ASSERT_TRUE(MainWindowProbe::Ticks(window_).Resting());
+    window_.Form().SetText(Control::编辑框1, "1");
+    // Keypad 9, held for less than the repeat delay: it runs once and keeps
+    // the grid going.
+    if (c.another_key_held) Press(Qt::Key_9);
+    const std::string before = Display();
     ASSERT_TRUE(testing::ProcessEventsUntil([&] {
       const int64_t phase = Phase(MainWindowProbe::Ticks(window_).MsSinceStart());
       return phase >= c.phase_ms && phase < c.phase_ms + 20;
     }));
-    const std::string before = Display();
-    const std::size_t ticks = Ticks();
-    const int64_t pressed = recorded_.clock.elapsed();
+    QElapsedTimer pressed;
+    pressed.start();
     Press(Qt::Key_7);
-    EXPECT_TRUE(TimerActive()) << "the press armed no tick";
-    ASSERT_TRUE(testing::ProcessEventsUntil([&] { return Ticks() > ticks; }, kReachMs));
-    EXPECT_LT(recorded_.asked_at[ticks] - pressed, kLateMs) << "the first key after a rest waited";
-    EXPECT_LT(recorded_.ticks[ticks], kLateMs) << "the grid did not start again from the tick";
-    ASSERT_TRUE(Reaches(before + "7")) << "display " << Display();
-    // Held on: the ticks after it fall on the new grid.
-    ASSERT_TRUE(testing::ProcessEventsUntil([&] { return Ticks() >= ticks + 3; }, kReachMs));
-    for (std::size_t i = ticks + 1; i < ticks + 3; ++i) {
-      EXPECT_EQ(GridPoint(recorded_.ticks[i]), static_cast<int64_t>(i - ticks))
-          << "tick at " << recorded_.ticks[i] << " ms";
-      EXPECT_LT(Phase(recorded_.ticks[i]), kLateMs) << "tick at " << recorded_.ticks[i] << " ms";
+    // The digit's pause, in the press itself: no tick comes first.
+    EXPECT_EQ(Display(), before + "7") << "the press waited";
+    EXPECT_LT(pressed.elapsed(), 100 + kLateMs);
+    EXPECT_TRUE(TimerActive()) << "no tick armed while the key is down";
+    if (!c.another_key_held) {
+      // Held on: the ticks fall on a grid that starts at the press.
+      const std::size_t ticks = Ticks();
+      ASSERT_TRUE(testing::ProcessEventsUntil([&] { return Ticks() >= ticks + 2; }, kReachMs));
+      for (std::size_t i = ticks; i < ticks + 2; ++i) {
+        EXPECT_EQ(GridPoint(recorded_.ticks[i]), static_cast<int64_t>(i - ticks + 1))
+            << "tick at " << recorded_.ticks[i] << " ms";
+        EXPECT_LT(Phase(recorded_.ticks[i]), kLateMs) << "tick at " << recorded_.ticks[i] << " ms";
+      }
     }
     Release(Qt::Key_7);
+    if (c.another_key_held) Release(Qt::Key_9);
     EXPECT_EQ(Settled(), before + "7") << "a press held under the repeat delay runs once";
   }
 }
@@ -452,6 +465,139 @@ TEST_F(KeyboardMainWindowTest, HeldKeyTicksUntilItGoesUpOrTheWindowLosesActivati
     EXPECT_EQ(Display(), quiet);
     Release(Qt::Key_5);
   }
+}
+
+TEST_F(KeyboardMainWindowTest, KeysClicksAndAssistivePressesRunOnceEachInTheOrderTheyCame) {
+  // Each input at its time from the start, sent by a timer: while a digit
+  // pauses the timers wait, while backspace waits they fire and their input
+  // waits in the window's order.
+  enum class By { kKeypad, kClick, kAssistivePress };
+  struct Input {
+    int at_ms;
+    By by;
+    Control key;
+  };
+  struct Case {
+    const char* name;
+    std::string display;  // before the first input
+    std::vector<Input> inputs;
+    std::string shown;
+  };
+  const auto keypad = [](std::string_view typed, int every_ms) {
+    std::vector<Input> inputs;
+    int at = 0;
+    for (const char c : typed) {
+      inputs.push_back({at, By::kKeypad, c == '<' ? Control::退格 : core::DigitKey(c - '0')});
+      at += every_ms;
+    }
+    return inputs;
+  };
+  const Case cases[] = {
+      {"keypad 12<34<56<78 at 120 ms a key", "0", keypad("12<34<56<78", 120), "13578"},
+      {"keypad 12<34<56<78 at 60 ms a key", "0", keypad("12<34<56<78", 60), "13578"},
+      {"keypad 9<<12345<6 at 60 ms a key", "0", keypad("9<<12345<6", 60), "12346"},
+      {"backspace, 3 and 4 clicked 20 ms apart on 12",
+       "12",
+       {{0, By::kClick, Control::退格},
+        {20, By::kClick, Control::数字3},
+        {40, By::kClick, Control::数字4}},
+       "134"},
+      {"2, 5 and a click on base 16 50 ms after the 5",
+       "0",
+       {{0, By::kKeypad, Control::数字2},
+        {80, By::kKeypad, Control::数字5},
+        {130, By::kClick, Control::十六进制}},
+       "19"},
+      {"three assistive presses at once",
+       "0",
+       {{0, By::kAssistivePress, Control::数字1},
+        {0, By::kAssistivePress, Control::数字1},
+        {0, By::kAssistivePress, Control::数字1}},
+       "111"},
+      {"assistive presses 50 ms apart, one during backspace's wait",
+       "12",
+       {{0, By::kAssistivePress, Control::退格},
+        {50, By::kAssistivePress, Control::数字1},
+        {100, By::kAssistivePress, Control::数字1}},
+       "111"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(GoesQuiet());
+    if (c.display != "0") window_.Form().SetText(Control::编辑框1, c.display);
+    for (const Input& input : c.inputs) {
+      QTimer::singleShot(input.at_ms, Qt::PreciseTimer, &window_, [this, input] {
+        auto* button = Find<QPushButton>(window_, input.key);
+        switch (input.by) {
+          case By::kKeypad: {
+            const int digit =
+                input.key == Control::退格 ? -1 : core::KeyOf(input.key).character - '0';
+            const Qt::Key key =
+                digit < 0 ? Qt::Key_Backspace : static_cast<Qt::Key>(Qt::Key_0 + digit);
+            const Qt::KeyboardModifiers modifiers = digit < 0 ? Qt::NoModifier : Qt::KeypadModifier;
+            // Sent as the platform delivers them, one event each: QTest's key
+            // functions would handle further events between press and release.
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+              QKeyEvent event(type, key, modifiers);
+              QCoreApplication::sendEvent(window_.windowHandle(), &event);
+            }
+            break;
+          }
+          case By::kClick:
+            QTest::mouseClick(button, Qt::LeftButton);
+            break;
+          case By::kAssistivePress:
+            QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+            break;
+        }
+      });
+    }
+    // Long enough for every input to have come and run.
+    testing::ProcessEventsUntil([&] { return Display() == c.shown; },
+                                c.inputs.back().at_ms + 100 * static_cast<int>(c.inputs.size()));
+    EXPECT_EQ(Settled(), c.shown);
+    core::SwitchBase(window_.Form(), core::Base::kDecimal);
+    window_.Form().SetText(Control::编辑框1, "0");
+  }
+}
+
+TEST_F(KeyboardMainWindowTest, DeleteClearsAndF5ToF8SwitchTheBaseOnEitherPage) {
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::string display, base_text;  // after the key
+  };
+  const Step steps[] = {
+      {Qt::Key_F5, Qt::NoModifier, "FF", "16"},    {Qt::Key_F5, Qt::NoModifier, "FF", "16"},
+      {Qt::Key_F7, Qt::NoModifier, "377", "8"},    {Qt::Key_F8, Qt::NoModifier, "11111111", "2"},
+      {Qt::Key_F6, Qt::NoModifier, "255", "10"},   {Qt::Key_F6, Qt::NoModifier, "255", "10"},
+      {Qt::Key_Delete, Qt::NoModifier, "0", "10"},
+  };
+  for (const int32_t page : {0, 1}) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    window_.ShowPage(page);
+    window_.Form().SetText(Control::编辑框1, "255");
+    for (const Step& step : steps) {
+      SCOPED_TRACE(Utf8(QKeySequence(step.key).toString()));
+      Tap(step.key, step.modifiers);
+      EXPECT_EQ(Display(), step.display);
+      EXPECT_EQ(Text(Control::编辑框3), step.base_text);
+    }
+    EXPECT_EQ(window_.CurrentPage(), page) << "a key switched the page";
+  }
+  // Delete clears a pending operation too, from the keypad's decimal key
+  // with Num Lock off as well.
+  for (Qt::KeyboardModifiers modifiers :
+       {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+    Tap(Qt::Key_1);
+    Tap(Qt::Key_Plus);
+    ASSERT_EQ(window_.Form().SelectedIndex(), 0);
+    Tap(Qt::Key_Delete, modifiers);
+    EXPECT_EQ(Display(), "0");
+    EXPECT_EQ(window_.Form().SelectedIndex(), -1);
+  }
+  EXPECT_EQ(Settled(), "0");
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The two waits on the real window: the character keys' pause holds events
-// back, the backspace's wait lets them run inside it (every one that queues
-// up before it reads the clock), and the window closed during a wait still
-// ends the event loop, after the wait.
+// back; the backspace's wait handles them (a timer fires in it), but input
+// that comes meanwhile runs after backspace, in the order it came; and the
+// window closed during a wait still ends the event loop, after the wait.
 #include "ui/window/waits.h"
 
 #include <gtest/gtest.h>
@@ -79,19 +79,19 @@ TEST_F(WaitsTest, CharacterKeyPausesBeforeItActsAndHoldsEventsBack) {
   EXPECT_EQ(Display(), "13") << "the queued click runs after the pause";
 }
 
-TEST_F(WaitsTest, BackspaceRunsEveryClickThatQueuesUpDuringItsWait) {
-  // On "12", backspace, then the clicks 20 ms apart. Each digit blocks for its
-  // 100 ms pause, so the later clicks queue up behind it, past the end of the
-  // wait; the wait still runs every one before it reads the clock, and then
-  // cuts the last digit.
+TEST_F(WaitsTest, ClicksDuringBackspacesWaitRunAfterItInTheOrderTheyCame) {
+  // On "12", backspace, then the clicks 20 ms apart: the wait takes them in,
+  // backspace cuts the 2, and then they run, each once, before the click on
+  // backspace is over.
   struct Case {
     std::vector<Control> clicks;
     std::string display;
   };
   const Case cases[] = {
-      {{Control::数字3}, "12"},
-      {{Control::数字3, Control::数字4}, "123"},
-      {{Control::数字3, Control::数字4, Control::数字5}, "1234"},
+      {{Control::数字3}, "13"},
+      {{Control::数字3, Control::数字4}, "134"},
+      {{Control::数字3, Control::数字4, Control::数字5}, "1345"},
+      {{Control::数字3, Control::退格, Control::数字5}, "15"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.display);
@@ -109,7 +109,7 @@ TEST_F(WaitsTest, BackspaceRunsEveryClickThatQueuesUpDuringItsWait) {
     elapsed.start();
     Click(Control::退格);
     EXPECT_GE(elapsed.elapsed(), 100) << "the wait of backspace";
-    EXPECT_EQ(arrived, static_cast<int>(c.clicks.size())) << "a click ran after the wait";
+    EXPECT_EQ(arrived, static_cast<int>(c.clicks.size())) << "a click came after the wait";
     EXPECT_EQ(Display(), c.display);
   }
 }
@@ -122,12 +122,17 @@ TEST_F(WaitsTest, BackspaceWithoutEventsCutsTheLastCharacter) {
   EXPECT_EQ(Display(), "");
 }
 
-TEST_F(WaitsTest, TickThatFallsDueDuringTheWaitRunsInsideIt) {
+TEST_F(WaitsTest, TickThatFallsDueDuringAProceduresWaitRunsAfterIt) {
   PressedKey keypad_7(kVkNumpad7, 1);
   window_.SetKeyState(&keypad_7);
-  // Longer than a period of 时钟1, so at least one tick falls due.
-  window_.Form().DelayWithEvents(450);
-  EXPECT_EQ(Display(), "7") << "the polling ran inside the wait";
+  std::string after_wait;
+  // A procedure that waits longer than a period of 时钟1, so a tick falls due.
+  window_.RunInOrder([&] {
+    window_.Form().DelayWithEvents(450);
+    after_wait = Display();
+  });
+  EXPECT_EQ(after_wait, "0") << "the polling ran inside the wait";
+  EXPECT_EQ(Display(), "7") << "the tick did not run after the procedure";
   window_.SetKeyState(nullptr);
 }
 

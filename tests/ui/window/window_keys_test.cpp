@@ -4,7 +4,8 @@
 
 // What the keyboard does at the window level: Escape closes, Tab visits the
 // shown and enabled tab stops (never the two stores out of sight), the space
-// bar clicks the focused key, Enter and the arrows do nothing.
+// bar clicks the focused key, Enter and the arrows do nothing, and a focused
+// key that is disabled passes the focus on in the Tab round.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -136,6 +137,40 @@ TEST_F(WindowKeysTest, PageSwitchLeavesTheFocusWhereItIs) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_NE(QApplication::focusWidget(), nullptr);
   EXPECT_TRUE(QApplication::focusWidget()->isVisible());
+}
+
+TEST_F(WindowKeysTest, AFocusedKeyThatIsDisabledPassesTheFocusToTheNextInTheTabRound) {
+  struct Case {
+    const char* name;
+    Control key;            // focused, then pressed with Space on page 1
+    Control next;           // the next enabled control of the Tab round after it
+    std::string base_text;  // after the press
+  };
+  // The Tab round follows the layout table: 八进制, 编辑框4, 编辑框2, 编辑框1,
+  // 十六进制, 十进制, 二进制, the letters, the page strips.
+  const Case cases[] = {
+      {"base 16: 十进制 is enabled again", Control::十六进制, Control::十进制, "16"},
+      {"base 8: the indicator comes next", Control::八进制, Control::编辑框4, "8"},
+      {"base 2: past the letters it disables", Control::二进制, Control::按钮22, "2"},
+  };
+  window_.ShowPage(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Focus(c.key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(std::string(window_.Form().Text(Control::编辑框3).c_str()), c.base_text);
+    EXPECT_FALSE(Find(window_, c.key)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Find(window_, c.next))
+        << "the focus is on "
+        << (QApplication::focusWidget() ? Utf8(QApplication::focusWidget()->objectName())
+                                        : std::string("nothing"));
+    // Tab goes on from there.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* after = QApplication::focusWidget();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, Find(window_, c.next));
+    EXPECT_TRUE(after->isVisible() && after->isEnabled());
+  }
 }
 
 }  // namespace
