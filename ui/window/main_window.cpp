@@ -12,10 +12,13 @@
 #include <QScreen>
 #include <QShortcut>
 #include <algorithm>
+#include <new>
 #include <ranges>
 #include <utility>
 
 #include "core/gbk.h"
+#include "core/paste.h"
+#include "text/allocator.h"
 #include "ui/widgets/control_help.h"
 #include "ui/widgets/control_names.h"
 #include "ui/widgets/edit_box.h"
@@ -94,7 +97,11 @@ MainWindow::MainWindow()
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
   InstallCopyShortcut(*this, *static_cast<QLineEdit*>(Widget(Control::编辑框1)));
-  InstallPasteShortcut(*this, *form_);
+  // A paste is one input: it enters its number after the input before it.
+  InstallPasteShortcut(*this, [this](std::string clipboard) {
+    RunInOrder(
+        [this, clipboard = std::move(clipboard)] { core::Paste(*delivery_form_, clipboard); });
+  });
 
   ticks_.Start(kTimerPeriodMs);
 }
@@ -212,7 +219,14 @@ void MainWindow::Wire(const Binding& binding) {
 
 void MainWindow::RunInOrder(std::function<void()> input) {
   input_.Run([this, input = std::move(input)] {
-    if (state_ == State::kRunning) input();
+    if (state_ != State::kRunning) return;
+    // An allocation that fails in an input ends in the fatal report here,
+    // before it could unwind into Qt's event loop.
+    try {
+      input();
+    } catch (const std::bad_alloc& failure) {
+      text::ReportAllocationFailure(failure);
+    }
   });
 }
 

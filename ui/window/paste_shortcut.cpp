@@ -8,17 +8,15 @@
 #include <QGuiApplication>
 #include <QShortcut>
 #include <QWidget>
-
-#include "core/paste.h"
+#include <utility>
 
 namespace quorvix::ui {
 
-void InstallPasteShortcut(QWidget& window, core::Form& form) {
-  auto* paste = new QShortcut(QKeySequence::Paste, &window);
-  paste->setContext(Qt::WindowShortcut);
-  QObject::connect(paste, &QShortcut::activated, &window, [&form] {
-    const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
-    core::Paste(form, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+void InstallPasteShortcut(QWidget& window, std::function<void(std::string)> paste) {
+  auto* shortcut = new QShortcut(QKeySequence::Paste, &window);
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, &window, [paste = std::move(paste)] {
+    paste(QGuiApplication::clipboard()->text().toStdString());
   });
 }
 

@@ -9,8 +9,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <string>
+#include <vector>
 
 #include "core/base_switch.h"
 #include "tests/support/form_snapshot.h"
@@ -85,6 +88,39 @@ TEST_F(PasteShortcutTest, ARefusedPasteSaysWhyInTheCaption) {
     PasteWithFocusOn(Control::数字7, c.clipboard);
     EXPECT_EQ(Display(), "5");
     EXPECT_EQ(Utf8(window_.windowTitle()), c.shown);
+  }
+}
+
+// A paste is one input among the others: Ctrl+V pressed during backspace's
+// wait enters its number once backspace has cut, and digits clicked before
+// the paste come before its number.
+TEST_F(PasteShortcutTest, APasteRunsInTheOrderOfTheInput) {
+  struct Case {
+    std::vector<Control> before;  // clicked 20 ms apart, the paste 20 ms after
+    std::string display;
+  };
+  const Case cases[] = {
+      {{Control::退格}, "134"},
+      {{Control::退格, Control::数字5}, "1534"},
+      {{Control::数字5, Control::退格}, "1234"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.display);
+    window_.Form().SetText(Control::编辑框1, "12");
+    QGuiApplication::clipboard()->setText(QStringLiteral("34"));
+    bool pasted = false;
+    QTimer::singleShot(20 * static_cast<int>(c.before.size()), &window_, [this, &pasted] {
+      QTest::keyClick(&window_, Qt::Key_V, Qt::ControlModifier);
+      pasted = true;
+    });
+    for (std::size_t i = 1; i < c.before.size(); ++i) {
+      QTimer::singleShot(20 * static_cast<int>(i), &window_, [this, key = c.before[i]] {
+        QTest::mouseClick(Find<QPushButton>(window_, key), Qt::LeftButton);
+      });
+    }
+    QTest::mouseClick(Find<QPushButton>(window_, c.before.front()), Qt::LeftButton);
+    ASSERT_TRUE(testing::ProcessEventsUntil([&] { return pasted && Display() == c.display; }))
+        << "display " << Display();
   }
 }
 
