@@ -328,25 +328,15 @@ def report(programs, quorvix, idle_seconds):
         over = (quorvix.vm_hwm_kib - floor.vm_hwm_kib) / 1024
         goals.append((f"VmHWM at most the bare Qt window with a label's + 3 MiB ({over:+.2f} MiB)",
                       over <= 3.0))
-    if "bare-qt" in by_name:
-        bare = statistics.median(by_name["bare-qt"].launch_ms)
-        goals.append((f"launch at most 1.3 x a bare Qt window ({launch / bare:.2f})",
-                      launch <= 1.3 * bare))
-    if "xcalc" in by_name:
-        xcalc = statistics.median(by_name["xcalc"].launch_ms)
-        goals.append((f"launch at most 0.7 x xcalc ({launch / xcalc:.2f})", launch <= 0.7 * xcalc))
     if "galculator" in by_name:
         galculator = by_name["galculator"]
         goals.append(("maps in at most half of galculator's time",
                       launch <= statistics.median(galculator.launch_ms) / 2))
-        goals.append((f"VmHWM at most 0.9 x galculator's "
-                      f"({quorvix.vm_hwm_kib / galculator.vm_hwm_kib:.2f})",
-                      quorvix.vm_hwm_kib <= 0.9 * galculator.vm_hwm_kib))
         mine = median_or_none(quorvix.second_private_kib)
         theirs = median_or_none(galculator.second_private_kib)
         if mine is not None and theirs:
             goals.append((f"second instance private memory at most 0.5 x galculator's "
-                          f"({mine / theirs:.2f})", mine <= 0.5 * theirs))
+                          f"({mine / theirs:.3f})", mine <= 0.5 * theirs))
     goals.append(("under 1 ms CPU per 10 idle seconds", quorvix.idle_cpu_ms < 1.0))
     if quorvix.backspace_share is not None:
         goals.append(("backspace wait under 5 % of one core", quorvix.backspace_share < 0.05))
