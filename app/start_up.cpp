@@ -24,10 +24,9 @@
 #include "app/uncaught_failures.h"
 #include "app/window_system_failure.h"
 #include "text/fatal.h"
-#include "ui/tables/binding_table.h"
 #include "ui/widgets/translation.h"
-#include "ui/window/key_state_layer.h"
 #include "ui/window/main_window.h"
+#include "ui/window/qt_keyboard.h"
 
 namespace quorvix::app {
 namespace {
@@ -96,18 +95,17 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   if (window == nullptr) text::ReportRuntimeError(text::kCannotLoadStartWindow, 0);
   fatal_report.Watch(window.get(), [&window = *window] { window.StopDelivery(); });
 
-  ui::KeyStateLayer keys(window.get());
-  window->SetKeyState(&keys);
+  ui::QtKeyboard keyboard(window.get());
+  window->SetKeyboard(&keyboard);
   const CloseOnSignals close_on_signals(*window);
   const CloseWhenDestroyed close_when_destroyed(*window);
 
-  ui::Deliver(window->Form(), window->Keys(), std::nullopt, ui::Event::kCreated);
-  window->Run();
+  window->ShowAndStartDelivery();
   TrimHeapAfterFirstPaint(*window);
   QApplication::exec();
   way_out.Arm();
 
-  window->SetKeyState(nullptr);
+  window->SetKeyboard(nullptr);
   text::InstallReporter(nullptr);
   return 0;
 }

@@ -62,7 +62,7 @@ FailingOnce g_failing_once;
 
 // A keyboard on which, once armed, every key is held; it counts the ticks
 // that ask it.
-class CountingKeys final : public ui::KeyState {
+class CountingKeys final : public core::Keyboard {
  public:
   int32_t GetAsyncKeyState(int32_t) override {
     ++queries;
@@ -114,7 +114,7 @@ std::unique_ptr<ui::MainWindow> BuildAndFailInAKey() {
   ui::MainWindow* shown = window.get();
   QTimer::singleShot(0, shown, [shown] {
     if (!QTest::qWaitForWindowActive(shown)) Say("the window never became active");
-    shown->SetKeyState(&g_keys);
+    shown->SetKeyboard(&g_keys);
     ProcessEventsFor(2 * ui::kTimerPeriodMs);
     Say("ticks before the failure: " + std::string(g_keys.queries > 0 ? "yes" : "none"));
     // Twenty bytes: a display text of that length lives on the heap.

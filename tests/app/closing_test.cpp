@@ -62,7 +62,7 @@ class CloseWatcher final : public QObject {
 
 // Answers Backspace held for one tick only, and asks for the close (through
 // close_during) from inside that tick, before backspace starts waiting.
-class BackspaceOnce final : public ui::KeyState {
+class BackspaceOnce final : public core::Keyboard {
  public:
   int32_t GetAsyncKeyState(int32_t virtual_key) override {
     if (virtual_key != core::KeyOf(core::Control::退格).virtual_key || used_) return 0;
@@ -173,7 +173,7 @@ TEST(ClosingDeathTest, DuringBackspacesWaitEndsWithZeroOnceTheWaitIsOver) {
       {"Escape during the backspace of a keyboard tick",
        [] {
          g_keys.close_during = &QueueEscape;
-         g_window->SetKeyState(&g_keys);
+         g_window->SetKeyboard(&g_keys);
        }},
   };
   for (const Case& c : cases) {

@@ -21,7 +21,6 @@
 #include "tests/support/qt/window_test_support.h"
 #include "text/allocator.h"
 #include "text/fatal.h"
-#include "ui/tables/binding_table.h"
 #include "ui/window/main_window.h"
 
 namespace quorvix::app {
@@ -29,8 +28,6 @@ namespace {
 
 using core::Control;
 using testing::Find;
-using ui::Event;
-using ui::KeyState;
 using ui::MainWindow;
 
 // Says when the window it watches is hidden.
@@ -56,7 +53,7 @@ void SayWhatTheWindowDoesUnderTheBox(MainWindow& window) {
 // reporter.
 struct ReportedWindow {
   ReportedWindow() {
-    window.Run();
+    window.ShowAndStartDelivery();
     window.installEventFilter(&watch);
     report.Watch(&window, [this] { window.StopDelivery(); });
     text::InstallReporter(&report);
@@ -117,7 +114,7 @@ class FormWithoutMemory final : public testing::MemoryForm {
 };
 
 // A keyboard whose key state needs more memory than there is, in a Qt text.
-class KeysWithoutMemory final : public KeyState {
+class KeysWithoutMemory final : public core::Keyboard {
  public:
   int32_t GetAsyncKeyState(int32_t) override {
     const QString answer(static_cast<qsizetype>(kTooManyBytes), QChar('0'));
@@ -125,20 +122,23 @@ class KeysWithoutMemory final : public KeyState {
   }
 };
 
+enum class Input { kClick, kTick };
+
 // A click whose procedure fails in the standard library, or a tick of the
 // running window whose polling fails in Qt, while the window is registered
 // for the report.
-[[noreturn]] void FailAllocationIn(Event event, const QString& expected_text) {
+[[noreturn]] void FailAllocationIn(Input input, const QString& expected_text) {
   ReportedWindow reported;
   MainWindow& window = reported.window;
   testing::AcceptErrorBoxWhenShown(expected_text);
-  if (event == Event::kClicked) {
+  if (input == Input::kClick) {
     FormWithoutMemory form;
-    Deliver(form, window.Keys(), Control::数字5, Event::kClicked);
+    ui::MainWindowProbe::SetDeliveryForm(window, &form);
+    Find<QPushButton>(window, Control::数字5)->click();
   } else {
     KeysWithoutMemory keys;
     ui::MainWindowProbe::Ticks(window).Start(1);
-    window.SetKeyState(&keys);
+    window.SetKeyboard(&keys);
     testing::ProcessEventsFor(5000);
   }
   std::fprintf(stderr, "the procedure went on\n");
@@ -148,17 +148,17 @@ class KeysWithoutMemory final : public KeyState {
 TEST(FatalReportDeathTest, AnAllocationFailureInAClickOrATickEndsInTheReport) {
   struct Case {
     const char* name;
-    Event event;
+    Input input;
     const char* shown;  // UTF-8
   };
   const Case cases[] = {
-      {"click, standard library: the size asked for", Event::kClicked,
+      {"click, standard library: the size asked for", Input::kClick,
        "运行时出错!\n\n错误信息：分配 281474976710657 字节内存失败!\n"},
-      {"tick, Qt: no size", Event::kTick, "运行时出错!\n\n错误信息：分配内存失败!\n"},
+      {"tick, Qt: no size", Input::kTick, "运行时出错!\n\n错误信息：分配内存失败!\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EXIT(FailAllocationIn(c.event, QString::fromUtf8(c.shown)),
+    EXPECT_EXIT(FailAllocationIn(c.input, QString::fromUtf8(c.shown)),
                 ::testing::ExitedWithCode(255),
                 "error box as expected\n(.|\n)*the window went away");
   }

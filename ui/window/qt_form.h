@@ -12,13 +12,14 @@
 #include <optional>
 
 #include "core/form.h"
-#include "ui/window/control_widgets.h"
 
 namespace quorvix::ui {
 
+class MainWindow;
+
 class QtForm final : public core::Form {
  public:
-  explicit QtForm(ControlWidgets& widgets);
+  explicit QtForm(MainWindow& window);
 
   // Text of an edit box, as GBK bytes; any other control has the empty text
   // and ignores writes.
@@ -39,7 +40,7 @@ class QtForm final : public core::Form {
   void DelayWithEvents(int32_t milliseconds) override;
 
  private:
-  ControlWidgets& widgets_;
+  MainWindow& window_;
   std::array<bool, core::kControlCount> flag_only_disabled_{};
   std::optional<text::Text> written_caption_;  // the last caption written
   QString shown_caption_;                      // and what the window showed for it

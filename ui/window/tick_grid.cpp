@@ -10,10 +10,11 @@
 
 #include "core/control.h"
 #include "ui/widgets/gbk_codec.h"
+#include "ui/window/main_window.h"
 
 namespace quorvix::ui {
 
-TickGrid::TickGrid(QObject& owner) : timer_(new QTimer(&owner)) {
+TickGrid::TickGrid(MainWindow& window) : window_(window), timer_(new QTimer(&window)) {
   timer_->setObjectName(FromUtf8(core::ControlName(core::Control::时钟1)));
   // Armed one grid point at a time. A precise timer never fires before its
   // time, so a tick never comes ahead of its grid point.
@@ -47,7 +48,7 @@ void TickGrid::Tick() {
   // ever pending, so the grid points missed while a procedure runs come as
   // one tick.
   timer_->start(MsToNextPoint());
-  const bool more = tick_ ? tick_() : false;
+  const bool more = window_.Tick();
   if (stopped_) return;
   if (more) {
     // A tick that fell due while this one ran (in a procedure's wait) may

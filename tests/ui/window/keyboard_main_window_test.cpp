@@ -30,7 +30,7 @@
 #include "core/control.h"
 #include "core/key_catalogue.h"
 #include "tests/support/qt/window_test_support.h"
-#include "ui/window/key_state_layer.h"
+#include "ui/window/qt_keyboard.h"
 #include "ui/window/main_window.h"
 
 namespace quorvix::ui {
@@ -59,9 +59,9 @@ int64_t Phase(int64_t ms) { return ms % kTimerPeriodMs; }
 
 // A key state as the window sees it, with the time of every tick it is asked
 // in; the quiet and the presses are the inner key state's.
-class RecordedKeys final : public KeyState {
+class RecordedKeys final : public core::Keyboard {
  public:
-  RecordedKeys(KeyState& inner, const MainWindow& window) : inner_(inner), window_(window) {
+  RecordedKeys(core::Keyboard& inner, const MainWindow& window) : inner_(inner), window_(window) {
     clock.start();
   }
   int32_t GetAsyncKeyState(int32_t virtual_key) override {
@@ -81,18 +81,18 @@ class RecordedKeys final : public KeyState {
   std::vector<int64_t> asked_at;  // ms of clock
 
  private:
-  KeyState& inner_;
+  core::Keyboard& inner_;
   const MainWindow& window_;
 };
 
 class KeyboardMainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_.SetKeyState(&recorded_);
-    window_.Run();
+    window_.SetKeyboard(&recorded_);
+    window_.ShowAndStartDelivery();
     Activate(window_);
   }
-  void TearDown() override { window_.SetKeyState(nullptr); }
+  void TearDown() override { window_.SetKeyboard(nullptr); }
 
   static void Activate(QWidget& window) {
     window.show();
@@ -131,7 +131,7 @@ class KeyboardMainWindowTest : public ::testing::Test {
   std::size_t Ticks() const { return recorded_.ticks.size(); }
 
   MainWindow window_;
-  KeyStateLayer layer_{&window_};
+  QtKeyboard layer_{&window_};
   RecordedKeys recorded_{layer_, window_};
 };
 
@@ -245,7 +245,7 @@ TEST_F(KeyboardMainWindowTest, TickDueDuringBackspacesWaitRunsAfterIt) {
   // Its first tick reports keypad 1, 2 and 3 (300 ms of pauses, so the next
   // tick falls due) and Backspace; later ticks report nothing. Each tick
   // notes the display when it begins.
-  class FirstTickKeys : public KeyState {
+  class FirstTickKeys : public core::Keyboard {
    public:
     explicit FirstTickKeys(MainWindow& window) : window_(window) {}
     int32_t GetAsyncKeyState(int32_t virtual_key) override {
@@ -263,9 +263,9 @@ TEST_F(KeyboardMainWindowTest, TickDueDuringBackspacesWaitRunsAfterIt) {
     MainWindow& window_;
   };
   FirstTickKeys keys(window_);
-  window_.SetKeyState(&keys);
+  window_.SetKeyboard(&keys);
   ASSERT_TRUE(testing::ProcessEventsUntil([&] { return keys.displays.size() >= 3; }));
-  window_.SetKeyState(&layer_);
+  window_.SetKeyboard(&layer_);
   // The tick due in backspace's wait comes after the cut: it finds "12",
   // never the "123" of the wait.
   EXPECT_EQ(keys.displays[0], "0");
@@ -278,7 +278,7 @@ TEST_F(KeyboardMainWindowTest, HeldBackspaceRunsOneTickAtATime) {
   // in the wait of the one before. None runs inside another, and the grid
   // points passed in a wait come as one tick after it.
   constexpr int kCuts = 10;
-  class HeldBackspace : public KeyState {
+  class HeldBackspace : public core::Keyboard {
    public:
     int32_t GetAsyncKeyState(int32_t virtual_key) override {
       if (virtual_key == kFirstRow) {
@@ -298,14 +298,14 @@ TEST_F(KeyboardMainWindowTest, HeldBackspaceRunsOneTickAtATime) {
   };
   window_.Form().SetText(Control::编辑框1, std::string(100, '7'));
   HeldBackspace keys;
-  window_.SetKeyState(&keys);
+  window_.SetKeyboard(&keys);
   MainWindowProbe::Ticks(window_).Start(10);
   QElapsedTimer elapsed;
   elapsed.start();
   ASSERT_TRUE(testing::ProcessEventsUntil(
       [&] { return keys.cuts == kCuts && !MainWindowProbe::Input(window_).Running(); }, 10000));
   const int64_t held_ms = elapsed.elapsed();
-  window_.SetKeyState(&layer_);
+  window_.SetKeyboard(&layer_);
   EXPECT_EQ(keys.deepest, 1) << "a tick ran inside another";
   // One cut per tick that found the key held, each after a whole wait.
   EXPECT_EQ(Display().size(), std::size_t{100 - kCuts});
@@ -317,7 +317,7 @@ TEST_F(KeyboardMainWindowTest, HeldBackspaceRunsOneTickAtATime) {
 TEST_F(KeyboardMainWindowTest, TicksFallOnTheGridAndPointsMissedWhileBusyComeAsOneTick) {
   // Never quiet, so the timer runs on. Its third tick reports keypad 1 to 5:
   // five pauses of 100 ms keep the thread busy past two grid points.
-  class BusyThirdTick final : public KeyState {
+  class BusyThirdTick final : public core::Keyboard {
    public:
     explicit BusyThirdTick(const MainWindow& window) : window_(window) {}
     int32_t GetAsyncKeyState(int32_t virtual_key) override {
@@ -335,9 +335,9 @@ TEST_F(KeyboardMainWindowTest, TicksFallOnTheGridAndPointsMissedWhileBusyComeAsO
     const MainWindow& window_;
   };
   BusyThirdTick keys(window_);
-  window_.SetKeyState(&keys);
+  window_.SetKeyboard(&keys);
   ASSERT_TRUE(testing::ProcessEventsUntil([&] { return keys.ends.size() >= 8; }, 10000));
-  window_.SetKeyState(&recorded_);
+  window_.SetKeyboard(&recorded_);
   EXPECT_EQ(Display(), "12345");
 
   const std::vector<int64_t>& starts = keys.starts;

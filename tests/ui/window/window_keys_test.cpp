@@ -31,7 +31,7 @@ using testing::Utf8;
 class WindowKeysTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_.Run();
+    window_.ShowAndStartDelivery();
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
   }
@@ -51,7 +51,7 @@ TEST_F(WindowKeysTest, EscapeClosesTheWindowWhateverHasTheFocus) {
        {Control::数字7, Control::编辑框1, Control::编辑框3, Control::组合框1, Control::按钮20}) {
     SCOPED_TRACE(Utf8(NameOf(focused)));
     MainWindow window;
-    window.Run();
+    window.ShowAndStartDelivery();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QWidget* widget = Find(window, focused);

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "core/key_catalogue.h"
-#include "ui/window/key_state_layer.h"
+#include "ui/window/qt_keyboard.h"
 
 namespace quorvix::ui {
 namespace {
@@ -40,7 +40,7 @@ constexpr int32_t kNumpad5 = VirtualKey(Control::数字5);
 
 // The calculator's control kinds on one top-level window, and a second
 // window that can take the activation away from it.
-class KeyStateLayerTest : public ::testing::Test {
+class QtKeyboardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto* layout = new QVBoxLayout(&window_);
@@ -67,9 +67,9 @@ class KeyStateLayerTest : public ::testing::Test {
   // kept in announced_.
   void MakeLayer(bool same_millisecond_pairs_look_like_repeats = true) {
     layer_ = nullptr;
-    layer_ = std::make_unique<KeyStateLayer>(
+    layer_ = std::make_unique<QtKeyboard>(
         &window_,
-        KeyStateLayer::Platform{
+        QtKeyboard::Platform{
             .now_ms = [this] { return now_ms_; },
             .key_down = [this](uint32_t) { return server_down_; },
             .same_millisecond_pairs_look_like_repeats = same_millisecond_pairs_look_like_repeats,
@@ -122,10 +122,10 @@ class KeyStateLayerTest : public ::testing::Test {
   QLineEdit* read_only_ = nullptr;
   QComboBox* combo_ = nullptr;
   QPushButton* button_ = nullptr;
-  std::unique_ptr<KeyStateLayer> layer_;
+  std::unique_ptr<QtKeyboard> layer_;
 };
 
-TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
+TEST_F(QtKeyboardTest, MapsQtKeysToPolledVirtualKeyCodes) {
   struct Case {
     std::string name;
     Qt::Key key;
@@ -221,12 +221,12 @@ TEST_F(KeyStateLayerTest, MapsQtKeysToPolledVirtualKeyCodes) {
     Send(QEvent::KeyPress, c.key, c.modifiers, c.scan_code, false, c.text);
     Send(QEvent::KeyRelease, c.key, c.modifiers, c.scan_code, false, c.text);
     EXPECT_EQ(Announced(), c.codes);
-    now_ms_ += KeyStateLayer::kRepeatDelayMs;
+    now_ms_ += QtKeyboard::kRepeatDelayMs;
     EXPECT_EQ(Answering(), std::vector<int32_t>{}) << "the tap left a key down";
   }
 }
 
-TEST_F(KeyStateLayerTest, TheMainCommaIsThePointWhateverTheDecimalKeyTyped) {
+TEST_F(QtKeyboardTest, TheMainCommaIsThePointWhateverTheDecimalKeyTyped) {
   // Whatever the keypad's decimal key typed before, the comma counts the same.
   const int32_t point = VirtualKey(Control::小数点);
   struct Tap {
@@ -249,14 +249,14 @@ TEST_F(KeyStateLayerTest, TheMainCommaIsThePointWhateverTheDecimalKeyTyped) {
   }
 }
 
-TEST_F(KeyStateLayerTest, CodesOutsideTheTableNeverAnswer) {
+TEST_F(QtKeyboardTest, CodesOutsideTheTableNeverAnswer) {
   for (int32_t code : {-1, 0, 0x47, 0x1B, 256, 1000, INT32_MIN, INT32_MAX}) {
     SCOPED_TRACE(::testing::Message() << "code " << code);
     EXPECT_EQ(layer_->GetAsyncKeyState(code), 0);
   }
 }
 
-TEST_F(KeyStateLayerTest, AnnouncesEachPressOnceAndAnswersForAHeldKeyAfterTheRepeatDelay) {
+TEST_F(QtKeyboardTest, AnnouncesEachPressOnceAndAnswersForAHeldKeyAfterTheRepeatDelay) {
   enum class Do {
     kPress,
     kRelease,
@@ -429,7 +429,7 @@ TEST_F(KeyStateLayerTest, AnnouncesEachPressOnceAndAnswersForAHeldKeyAfterTheRep
   }
 }
 
-TEST_F(KeyStateLayerTest, WhereQtMakesTheRepeatsItselfARepeatIsNeverAPress) {
+TEST_F(QtKeyboardTest, WhereQtMakesTheRepeatsItselfARepeatIsNeverAPress) {
   // On Wayland Qt stamps its repeats with the press's time.
   MakeLayer(false);
   Send(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, 77);
@@ -447,7 +447,7 @@ TEST_F(KeyStateLayerTest, WhereQtMakesTheRepeatsItselfARepeatIsNeverAPress) {
   EXPECT_EQ(Answering(), std::vector<int32_t>{});
 }
 
-TEST_F(KeyStateLayerTest, AnUnflaggedRepeatPairOnX11KeepsTheKeyHeld) {
+TEST_F(QtKeyboardTest, AnUnflaggedRepeatPairOnX11KeepsTheKeyHeld) {
   // Qt missed the pair (the press was not yet queued behind the release): a
   // release and a press in one millisecond, 600 ms after the press.
   Send(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, 77);
@@ -468,7 +468,7 @@ TEST_F(KeyStateLayerTest, AnUnflaggedRepeatPairOnX11KeepsTheKeyHeld) {
   EXPECT_EQ(Announced(), (std::vector<int32_t>{kNumpad5, kNumpad5}));
 }
 
-TEST_F(KeyStateLayerTest, AnnouncesThePressesInTheOrderTheyWereMade) {
+TEST_F(QtKeyboardTest, AnnouncesThePressesInTheOrderTheyWereMade) {
   const int32_t numpad3 = VirtualKey(Control::数字3);
   for (Qt::Key key : {Qt::Key_5, Qt::Key_3, Qt::Key_5}) {
     Send(QEvent::KeyPress, key, Qt::KeypadModifier);
@@ -477,7 +477,7 @@ TEST_F(KeyStateLayerTest, AnnouncesThePressesInTheOrderTheyWereMade) {
   EXPECT_EQ(Announced(), (std::vector<int32_t>{kNumpad5, numpad3, kNumpad5}));
 }
 
-TEST_F(KeyStateLayerTest, NoFocusedControlHidesAKeyFromTheLayer) {
+TEST_F(QtKeyboardTest, NoFocusedControlHidesAKeyFromTheLayer) {
   // Each press and release passes the window and then the focused control and
   // its parents; the layer must see each exactly once whoever accepts it.
   struct Case {
@@ -496,7 +496,7 @@ TEST_F(KeyStateLayerTest, NoFocusedControlHidesAKeyFromTheLayer) {
       QTest::keyPress(window_.windowHandle(), key, Qt::KeypadModifier);
       EXPECT_EQ(Announced().size(), 1U) << "press seen";
       EXPECT_EQ(Answering(), std::vector<int32_t>{}) << "held, but not yet for the repeat delay";
-      now_ms_ += KeyStateLayer::kRepeatDelayMs;
+      now_ms_ += QtKeyboard::kRepeatDelayMs;
       EXPECT_NE(Answering(), std::vector<int32_t>{}) << "held past the repeat delay";
       QTest::keyRelease(window_.windowHandle(), key, Qt::KeypadModifier);
       EXPECT_EQ(Answering(), std::vector<int32_t>{}) << "release seen";
@@ -508,7 +508,7 @@ TEST_F(KeyStateLayerTest, NoFocusedControlHidesAKeyFromTheLayer) {
   }
 }
 
-TEST_F(KeyStateLayerTest, KeysStillReachTheFocusedControl) {
+TEST_F(QtKeyboardTest, KeysStillReachTheFocusedControl) {
   edit_->setFocus();
   edit_->setCursorPosition(2);
   Tap(Qt::Key_5, Qt::KeypadModifier);

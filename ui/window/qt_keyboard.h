@@ -2,20 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Our own key-state query in place of the platform's: it watches the Qt key
-// events of the whole application (observing, never swallowing them),
-// announces each press of a polled key once, as it comes, and answers the
-// query for a key held down, once per query, only after it has been down for
-// kRepeatDelayMs. Only keys pressed while the calculator window is active
-// count; losing activation clears the state. Key events are taken at the
-// window (QWindow) where the platform hands them in, before any widget; an
-// event sent straight to a widget is not seen.
-//
-// Qt's keys become the Windows virtual-key codes of the key catalogue: the
-// keypad keys with Num Lock on, Backspace, Enter, Delete and the function
-// keys wherever they lie; the main keyboard's digit row, the characters
-// + - * / = . , and the letters A to F (either case) by the character typed,
-// as the catalogue says.
+// The keyboard on Qt's key events: each press of a catalogue key announced
+// once, as it comes, and a key held down reported after the repeat delay. It
+// watches key events, never swallows one. The rules are in docs/architecture.md.
 #pragma once
 
 #include <QObject>
@@ -26,23 +15,22 @@
 #include <functional>
 #include <optional>
 
-#include "ui/tables/key_state.h"
+#include "core/keyboard.h"
 
 class QKeyEvent;
 class QWidget;
 
 namespace quorvix::ui {
 
-class KeyStateLayer final : public QObject, public KeyState {
+class QtKeyboard final : public QObject, public core::Keyboard {
  public:
   // The usual desktop delay before a held key repeats.
   static constexpr int64_t kRepeatDelayMs = 500;
 
-  // Where the layer reads the time (milliseconds of a steady clock) and, where
-  // the platform can tell (nullopt: it cannot), whether a key (by native scan
-  // code) is down on it right now; and whether Qt may report a release and a
-  // press of one key in the same millisecond as a repeat pair (on X11 it
-  // does). Tests give their own.
+  // The time (milliseconds of a steady clock); whether a key, by native scan
+  // code, is down on the platform now (nullopt: it cannot tell); and whether
+  // Qt may report a release and a press of one key in the same millisecond as
+  // a repeat pair, as it does on X11. Tests give their own.
   struct Platform {
     std::function<int64_t()> now_ms;
     std::function<std::optional<bool>(uint32_t)> key_down;
@@ -53,8 +41,8 @@ class KeyStateLayer final : public QObject, public KeyState {
 
   // Installs itself as an application-wide event filter; window is the main
   // window whose activation decides whether keys count.
-  explicit KeyStateLayer(QWidget* window, Platform platform = SystemPlatform());
-  ~KeyStateLayer() override;
+  explicit QtKeyboard(QWidget* window, Platform platform = SystemPlatform());
+  ~QtKeyboard() override;
 
   // Non-zero for a key down for kRepeatDelayMs or longer. A key whose release
   // the platform already knows, though its event still waits in the queue, is

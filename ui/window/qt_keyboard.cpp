@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window/key_state_layer.h"
+#include "ui/window/qt_keyboard.h"
+
+#include <xcb/xcb.h>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,7 +18,6 @@
 
 #include "core/key_catalogue.h"
 #include "ui/window/x11_connection.h"
-#include "ui/window/x11_keyboard.h"
 
 namespace quorvix::ui {
 namespace {
@@ -74,9 +75,22 @@ constexpr quint64 kTooSoonForRepeatMs = 100;
 
 constexpr int32_t kDownBit = 0x8000;
 
+// Whether the key with this X keycode (Qt's native scan code) is down on the
+// server now, whatever key events still wait in the queue; nullopt where
+// there is no X server to ask (Wayland, offscreen).
+std::optional<bool> X11KeyDown(uint32_t keycode) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr || keycode > 255) return std::nullopt;
+  const XcbReply<xcb_query_keymap_reply_t> reply(
+      xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr));
+  if (reply == nullptr) return std::nullopt;
+  // One bit per keycode, keycode 8 * i + j at bit j of byte i.
+  return (reply->keys[keycode / 8] & (1U << (keycode % 8))) != 0;
+}
+
 }  // namespace
 
-KeyStateLayer::Platform KeyStateLayer::SystemPlatform() {
+QtKeyboard::Platform QtKeyboard::SystemPlatform() {
   return {
       .now_ms =
           [] {
@@ -89,18 +103,18 @@ KeyStateLayer::Platform KeyStateLayer::SystemPlatform() {
   };
 }
 
-KeyStateLayer::KeyStateLayer(QWidget* window, Platform platform)
+QtKeyboard::QtKeyboard(QWidget* window, Platform platform)
     : window_(window), platform_(std::move(platform)) {
   QCoreApplication::instance()->installEventFilter(this);
 }
 
-KeyStateLayer::~KeyStateLayer() {
+QtKeyboard::~QtKeyboard() {
   if (QCoreApplication* application = QCoreApplication::instance()) {
     application->removeEventFilter(this);
   }
 }
 
-int32_t KeyStateLayer::VirtualKeyOf(const QKeyEvent& event) {
+int32_t QtKeyboard::VirtualKeyOf(const QKeyEvent& event) {
   const int32_t code = [&event] {
     if (event.nativeScanCode() == kDecimalKeyScanCode && event.key() != Qt::Key_Delete &&
         event.key() != 0 && event.key() != Qt::Key_unknown) {
@@ -123,7 +137,7 @@ int32_t KeyStateLayer::VirtualKeyOf(const QKeyEvent& event) {
   return core::FindPolledKey(code) != nullptr ? code : 0;
 }
 
-int32_t KeyStateLayer::GetAsyncKeyState(int32_t virtual_key) {
+int32_t QtKeyboard::GetAsyncKeyState(int32_t virtual_key) {
   if (virtual_key < 0 || static_cast<std::size_t>(virtual_key) >= keys_.size()) return 0;
   Key& key = At(virtual_key);
   if (!key.down || platform_.now_ms() - key.down_since_ms < kRepeatDelayMs) return 0;
@@ -136,25 +150,25 @@ int32_t KeyStateLayer::GetAsyncKeyState(int32_t virtual_key) {
   return kDownBit;
 }
 
-bool KeyStateLayer::Quiet() const { return std::ranges::none_of(keys_, &Key::down); }
+bool QtKeyboard::Quiet() const { return std::ranges::none_of(keys_, &Key::down); }
 
-void KeyStateLayer::SetPressHandler(std::function<void(int32_t)> on_press) {
+void QtKeyboard::SetPressHandler(std::function<void(int32_t)> on_press) {
   on_press_ = std::move(on_press);
 }
 
-bool KeyStateLayer::TooSoonForRepeat(const QKeyEvent& event, int32_t virtual_key) const {
+bool QtKeyboard::TooSoonForRepeat(const QKeyEvent& event, int32_t virtual_key) const {
   return platform_.same_millisecond_pairs_look_like_repeats &&
          event.timestamp() - At(virtual_key).pressed_stamp < kTooSoonForRepeatMs;
 }
 
-bool KeyStateLayer::UnflaggedRepeat(const QKeyEvent& event, int32_t virtual_key) const {
+bool QtKeyboard::UnflaggedRepeat(const QKeyEvent& event, int32_t virtual_key) const {
   const Key& key = At(virtual_key);
   return platform_.same_millisecond_pairs_look_like_repeats && !key.down &&
          key.released_stamp != 0 && event.timestamp() == key.released_stamp &&
          !TooSoonForRepeat(event, virtual_key);
 }
 
-bool KeyStateLayer::eventFilter(QObject* watched, QEvent* event) {
+bool QtKeyboard::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
@@ -195,7 +209,7 @@ bool KeyStateLayer::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void KeyStateLayer::Press(int32_t virtual_key, uint32_t scan_code, uint64_t stamp) {
+void QtKeyboard::Press(int32_t virtual_key, uint32_t scan_code, uint64_t stamp) {
   Key& key = At(virtual_key);
   if (!key.down) {
     key.scan_code = scan_code;
@@ -207,7 +221,7 @@ void KeyStateLayer::Press(int32_t virtual_key, uint32_t scan_code, uint64_t stam
   if (const std::function<void(int32_t)> on_press = on_press_) on_press(virtual_key);
 }
 
-void KeyStateLayer::Release(int32_t virtual_key, uint32_t scan_code, uint64_t stamp) {
+void QtKeyboard::Release(int32_t virtual_key, uint32_t scan_code, uint64_t stamp) {
   if (virtual_key != 0) {
     Key& key = At(virtual_key);
     key.released_stamp = key.down ? stamp : 0;
@@ -222,6 +236,6 @@ void KeyStateLayer::Release(int32_t virtual_key, uint32_t scan_code, uint64_t st
   }
 }
 
-void KeyStateLayer::Clear() { keys_.fill(Key{}); }
+void QtKeyboard::Clear() { keys_.fill(Key{}); }
 
 }  // namespace quorvix::ui

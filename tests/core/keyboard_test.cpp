@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The tick of 时钟1 on a scripted key state and the in-memory form: which codes
+// The tick of 时钟1 on a scripted keyboard and the in-memory form: which codes
 // it asks, in which order the reported keys run (in polling order, each row
 // asked when its turn comes), that disabled keys run nothing, and that it
 // keeps no memory; and what a press of each code runs.
-#include "ui/tables/keyboard_polling.h"
+#include "core/keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +23,10 @@
 #include "core/key_catalogue.h"
 #include "tests/support/form_snapshot.h"
 #include "tests/support/memory_form.h"
-#include "ui/tables/binding_table.h"
 
-namespace quorvix::ui {
+namespace quorvix::core {
 namespace {
 
-using core::Control;
 using testing::MemoryForm;
 using testing::TextOf;
 
@@ -59,7 +57,7 @@ constexpr std::array<int32_t, 28> kPollingOrder = {
 
 // Answers `answer` for the codes in `reported` (keys held down), 0 for all
 // others, and records every code it is asked for.
-class ScriptedKeyState : public KeyState {
+class ScriptedKeyboard : public Keyboard {
  public:
   int32_t GetAsyncKeyState(int32_t virtual_key) override {
     asked.push_back(virtual_key);
@@ -70,7 +68,7 @@ class ScriptedKeyState : public KeyState {
   std::set<int32_t> reported;
   int32_t answer = 0x8000;
   std::vector<int32_t> asked;
-  const core::Form* form = nullptr;  // when set, the display at each query is kept
+  const Form* form = nullptr;  // when set, the display at each query is kept
   std::vector<std::string> displays_asked;
 };
 
@@ -80,7 +78,7 @@ std::vector<int32_t> Repeated(const std::vector<int32_t>& codes, int times) {
   return all;
 }
 
-TEST(KeyboardPollingTest, EveryTickAsksEachPolledCodeOnceInTableOrder) {
+TEST(KeyboardTest, EveryTickAsksEachPolledCodeOnceInTableOrder) {
   const std::vector<int32_t> order(kPollingOrder.begin(), kPollingOrder.end());
   struct Case {
     const char* name;
@@ -95,7 +93,7 @@ TEST(KeyboardPollingTest, EveryTickAsksEachPolledCodeOnceInTableOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MemoryForm form;
-    ScriptedKeyState keys;
+    ScriptedKeyboard keys;
     keys.reported = c.reported;
     PollKeyboard(form, keys);
     PollKeyboard(form, keys);
@@ -103,7 +101,7 @@ TEST(KeyboardPollingTest, EveryTickAsksEachPolledCodeOnceInTableOrder) {
   }
 }
 
-TEST(KeyboardPollingTest, TheCatalogueNamesTheKeyEachMainKeyboardCharacterRuns) {
+TEST(KeyboardTest, TheCatalogueNamesTheKeyEachMainKeyboardCharacterRuns) {
   struct Case {
     char typed;
     std::optional<Control> key;  // nullopt: no key
@@ -118,12 +116,12 @@ TEST(KeyboardPollingTest, TheCatalogueNamesTheKeyEachMainKeyboardCharacterRuns) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "character 0x" << std::hex << int{c.typed});
-    const core::KeyRow* key = core::FindTypedKey(c.typed);
+    const KeyRow* key = FindTypedKey(c.typed);
     EXPECT_EQ(key != nullptr ? std::optional<Control>(key->control) : std::nullopt, c.key);
   }
 }
 
-TEST(KeyboardPollingTest, AnyNonZeroAnswerRunsTheKey) {
+TEST(KeyboardTest, AnyNonZeroAnswerRunsTheKey) {
   struct Case {
     int32_t answer;
     bool runs;
@@ -134,7 +132,7 @@ TEST(KeyboardPollingTest, AnyNonZeroAnswerRunsTheKey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "answer " << c.answer);
     MemoryForm form;
-    ScriptedKeyState keys;
+    ScriptedKeyboard keys;
     keys.reported = {Numpad(7)};
     keys.answer = c.answer;
     PollKeyboard(form, keys);
@@ -142,7 +140,7 @@ TEST(KeyboardPollingTest, AnyNonZeroAnswerRunsTheKey) {
   }
 }
 
-TEST(KeyboardPollingTest, EachRowRunsItsOwnKey) {
+TEST(KeyboardTest, EachRowRunsItsOwnKey) {
   // From a pending 30 + 12, each code alone shows which procedure it runs.
   struct Case {
     int32_t code;
@@ -150,8 +148,8 @@ TEST(KeyboardPollingTest, EachRowRunsItsOwnKey) {
     int32_t pending_code;
   };
   const std::string plus = "+";
-  const std::string times(core::kTimesSign);
-  const std::string divide(core::kDivideSign);
+  const std::string times(kTimesSign);
+  const std::string divide(kDivideSign);
   std::vector<Case> cases;
   for (int digit = 0; digit <= 9; ++digit) {
     cases.push_back({Numpad(digit), "12" + std::to_string(digit), "30", plus, 0});
@@ -176,7 +174,7 @@ TEST(KeyboardPollingTest, EachRowRunsItsOwnKey) {
     form.SetText(Control::编辑框4, "+");
     form.SetSelectedIndex(0);
     form.SetText(Control::编辑框1, "12");
-    ScriptedKeyState keys;
+    ScriptedKeyboard keys;
     keys.reported = {c.code};
     PollKeyboard(form, keys);
     EXPECT_EQ(TextOf(form, Control::编辑框1), c.display);
@@ -186,10 +184,10 @@ TEST(KeyboardPollingTest, EachRowRunsItsOwnKey) {
   }
 }
 
-TEST(KeyboardPollingTest, HeldKeysRunInTableOrder) {
+TEST(KeyboardTest, HeldKeysRunInTableOrder) {
   struct Case {
     const char* name;
-    std::optional<core::Base> base = {};
+    std::optional<Base> base = {};
     std::string display;                       // before the first tick
     std::optional<Control> disabled_key = {};  // a key the base must have disabled
     std::vector<std::set<int32_t>> ticks;      // the codes held in each tick
@@ -198,7 +196,7 @@ TEST(KeyboardPollingTest, HeldKeysRunInTableOrder) {
     int32_t pending_code;
     std::size_t pauses;  // blocking 100 ms pauses, one per digit run
   };
-  const std::string times(core::kTimesSign);
+  const std::string times(kTimesSign);
   const Case cases[] = {
       {.name = "NoKeyChangesNothing",
        .display = "0",
@@ -276,7 +274,7 @@ TEST(KeyboardPollingTest, HeldKeysRunInTableOrder) {
        .pending_code = 0,
        .pauses = 0},
       {.name = "KeypadSevenInBase2DoesNothing",
-       .base = core::Base::kBinary,
+       .base = Base::kBinary,
        .display = "1",
        .disabled_key = Control::数字7,
        .ticks = {{Numpad(7)}},
@@ -285,7 +283,7 @@ TEST(KeyboardPollingTest, HeldKeysRunInTableOrder) {
        .pending_code = -1,
        .pauses = 0},
       {.name = "OnlyZeroAndOneOfTheKeypadInBase2",
-       .base = core::Base::kBinary,
+       .base = Base::kBinary,
        .display = "1",
        .disabled_key = Control::数字2,
        .ticks = {{Numpad(0), Numpad(1), Numpad(2), Numpad(3), Numpad(4), Numpad(5), Numpad(6),
@@ -295,7 +293,7 @@ TEST(KeyboardPollingTest, HeldKeysRunInTableOrder) {
        .pending_code = -1,
        .pauses = 2},
       {.name = "KeypadPointInBase16DoesNothing",
-       .base = core::Base::kHexadecimal,
+       .base = Base::kHexadecimal,
        .display = "F",
        .disabled_key = Control::小数点,
        .ticks = {{kDecimal}},
@@ -304,7 +302,7 @@ TEST(KeyboardPollingTest, HeldKeysRunInTableOrder) {
        .pending_code = -1,
        .pauses = 0},
       {.name = "LettersHeldInBase16RunInTableOrder",
-       .base = core::Base::kHexadecimal,
+       .base = Base::kHexadecimal,
        .display = "F",
        .ticks = {{Letter('C'), Letter('A')}},
        .displays = {"FAC"},
@@ -324,7 +322,7 @@ TEST(KeyboardPollingTest, HeldKeysRunInTableOrder) {
     SCOPED_TRACE(c.name);
     MemoryForm form;
     if (c.base) {
-      core::SwitchBase(form, *c.base);
+      SwitchBase(form, *c.base);
       form.SetText(Control::编辑框2, "0");
     }
     if (c.disabled_key) {
@@ -332,7 +330,7 @@ TEST(KeyboardPollingTest, HeldKeysRunInTableOrder) {
     }
     form.SetText(Control::编辑框1, c.display);
     form.waits.clear();
-    ScriptedKeyState keys;
+    ScriptedKeyboard keys;
     std::vector<std::string> displays;
     for (std::size_t tick = 0; tick < c.ticks.size(); ++tick) {
       keys.reported = c.ticks[tick];
@@ -351,12 +349,12 @@ TEST(KeyboardPollingTest, HeldKeysRunInTableOrder) {
   }
 }
 
-TEST(KeyboardPollingTest, EachRowIsAskedWhenItsTurnComes) {
+TEST(KeyboardTest, EachRowIsAskedWhenItsTurnComes) {
   // Keypad 3 and 5 held on "1": row 6 (keypad 5) is asked after row 4 (keypad
   // 3) has run, and the last row after both.
   MemoryForm form;
   form.SetText(Control::编辑框1, "1");
-  ScriptedKeyState keys;
+  ScriptedKeyboard keys;
   keys.reported = {Numpad(3), Numpad(5)};
   keys.form = &form;
   PollKeyboard(form, keys);
@@ -369,7 +367,7 @@ TEST(KeyboardPollingTest, EachRowIsAskedWhenItsTurnComes) {
   EXPECT_EQ(keys.displays_asked.back(), "135");
 }
 
-TEST(KeyboardPollingTest, APressRunsTheClickOfItsKey) {
+TEST(KeyboardTest, APressRunsTheClickOfItsKey) {
   // Rows written out by hand, the keys beyond the keypad among them.
   struct Case {
     int32_t code;
@@ -393,23 +391,40 @@ TEST(KeyboardPollingTest, APressRunsTheClickOfItsKey) {
       {0, std::nullopt},
       {-1, std::nullopt},
   };
+  // From a pending 30 + 12 with every key enabled, a press leaves the form as
+  // a click on its key does; a code of no key leaves it as it was.
+  const auto pending = [] {
+    testing::MemoryForm form;
+    form.SetText(Control::编辑框2, "30");
+    form.SetText(Control::编辑框4, "+");
+    form.SetSelectedIndex(0);
+    form.SetText(Control::编辑框1, "12");
+    for (const KeyRow& key : kKeyCatalogue) form.SetDisabled(key.control, false);
+    return form;
+  };
+  const auto expect_press_is_click = [&](int32_t code, std::optional<Control> key) {
+    testing::MemoryForm pressed = pending();
+    testing::MemoryForm clicked = pending();
+    PressKey(pressed, code);
+    if (key) Click(clicked, KeyOf(*key));
+    EXPECT_EQ(testing::UnexpectedChanges(testing::TakeSnapshot(clicked),
+                                         testing::TakeSnapshot(pressed)),
+              "");
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "code 0x" << std::hex << c.code);
-    const Binding* binding = PressBinding(c.code);
-    if (!c.key) {
-      EXPECT_EQ(binding, nullptr);
-      continue;
-    }
-    ASSERT_NE(binding, nullptr);
-    EXPECT_EQ(binding, FindBinding(*c.key, Event::kClicked));
+    const KeyRow* key = FindPolledKey(c.code);
+    EXPECT_EQ(key != nullptr ? std::optional<Control>(key->control) : std::nullopt, c.key);
+    expect_press_is_click(c.code, c.key);
   }
-  for (const core::KeyRow* key : core::kPolledKeys) {
-    SCOPED_TRACE(core::ControlNameBytes(key->control));
-    EXPECT_EQ(PressBinding(key->virtual_key), FindBinding(key->control, Event::kClicked));
+  for (const KeyRow* key : kPolledKeys) {
+    SCOPED_TRACE(ControlNameBytes(key->control));
+    EXPECT_EQ(FindPolledKey(key->virtual_key), key);
+    expect_press_is_click(key->virtual_key, key->control);
   }
 }
 
-TEST(KeyboardPollingTest, DeleteClearsAndTheFunctionKeysSwitchTheBaseOnEitherPage) {
+TEST(KeyboardTest, DeleteClearsAndTheFunctionKeysSwitchTheBaseOnEitherPage) {
   struct Case {
     const char* name;
     std::vector<int32_t> presses;
@@ -438,8 +453,7 @@ TEST(KeyboardPollingTest, DeleteClearsAndTheFunctionKeysSwitchTheBaseOnEitherPag
       form.SetText(Control::编辑框4, "+");
       form.SetSelectedIndex(0);
       form.SetText(Control::编辑框1, "255");
-      NoKeysDown keys;
-      for (const int32_t code : c.presses) Deliver(form, keys, *PressBinding(code));
+      for (const int32_t code : c.presses) PressKey(form, code);
       EXPECT_EQ(TextOf(form, Control::编辑框1), c.display);
       EXPECT_EQ(TextOf(form, Control::编辑框3), c.base_text);
       EXPECT_EQ(form.SelectedIndex(), c.pending_code);
@@ -449,4 +463,4 @@ TEST(KeyboardPollingTest, DeleteClearsAndTheFunctionKeysSwitchTheBaseOnEitherPag
 }
 
 }  // namespace
-}  // namespace quorvix::ui
+}  // namespace quorvix::core
