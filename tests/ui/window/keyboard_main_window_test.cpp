@@ -314,6 +314,41 @@ TEST_F(KeyboardMainWindowTest, HeldBackspaceRunsOneTickAtATime) {
   EXPECT_LE(keys.ticks, kCuts + 3) << "ticks piled up in the waits";
 }
 
+TEST_F(KeyboardMainWindowTest, AKeyDownAgainWithoutAPressDuringAWaitKeepsTheTicksGoing) {
+  // A keyboard can find a key down again without a press: Qt on X11 may hand
+  // in a repeat pair unflagged, a release and then a press, which QtKeyboard
+  // takes for the key held all along. Here the pair comes during backspace's
+  // wait with a tick between its halves: that tick finds no key down and the
+  // timer rests; the tick that ran backspace ends with the key down again.
+  class DownAgainAfterTheWait final : public core::Keyboard {
+   public:
+    int32_t GetAsyncKeyState(int32_t virtual_key) override {
+      if (virtual_key == kFirstRow) {
+        ++ticks;
+        polling = true;
+      }
+      const bool runs = ticks == 1 && virtual_key == VirtualKey(Control::退格);
+      if (virtual_key == kLastRow) polling = false;
+      return runs ? 0x8000 : 0;
+    }
+    // Up while the first tick polls (backspace waits), down from then on.
+    bool Quiet() const override { return ticks == 1 && polling; }
+    int ticks = 0;  // ticks begun
+    bool polling = false;
+  };
+  window_.Form().SetText(Control::编辑框1, "12");
+  DownAgainAfterTheWait keys;
+  window_.SetKeyboard(&keys);
+  MainWindowProbe::Ticks(window_).Start(10);
+  // The tick due in the wait, then ticks on the grid again while the key is
+  // down.
+  EXPECT_TRUE(testing::ProcessEventsUntil([&] { return keys.ticks >= 5; }, kReachMs))
+      << keys.ticks << " ticks, then the timer stayed unarmed with the key down";
+  EXPECT_TRUE(TimerActive());
+  window_.SetKeyboard(&layer_);
+  EXPECT_EQ(Display(), "1") << "backspace ran once";
+}
+
 TEST_F(KeyboardMainWindowTest, TicksFallOnTheGridAndPointsMissedWhileBusyComeAsOneTick) {
   // Never quiet, so the timer runs on. Its third tick reports keypad 1 to 5:
   // five pauses of 100 ms keep the thread busy past two grid points.

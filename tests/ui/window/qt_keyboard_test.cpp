@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -466,6 +467,25 @@ TEST_F(QtKeyboardTest, AnUnflaggedRepeatPairOnX11KeepsTheKeyHeld) {
   Send(QEvent::KeyRelease, Qt::Key_5, Qt::KeypadModifier, 77);
   Send(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, 77);
   EXPECT_EQ(Announced(), (std::vector<int32_t>{kNumpad5, kNumpad5}));
+}
+
+TEST_F(QtKeyboardTest, APressWhileItsCodeIsHeldIsNoHalfOfARepeatPair) {
+  // Return and keypad Enter type one code. Keypad Enter held, then, in one
+  // millisecond as a tool may send them: its release, Return's press, and
+  // keypad Enter's press again, while Return holds the code down. A repeat
+  // pair's press follows its release; this last press is a press of its own.
+  const int32_t equals = VirtualKey(Control::等号);
+  constexpr quint32 kKeypadEnter = 104;
+  constexpr quint32 kReturn = 36;
+  Send(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier, kKeypadEnter);
+  ASSERT_EQ(Announced(), std::vector<int32_t>{equals});
+  now_ms_ += 600;
+  Send(QEvent::KeyRelease, Qt::Key_Enter, Qt::KeypadModifier, kKeypadEnter);
+  Send(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, kReturn);
+  Send(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier, kKeypadEnter);
+  const std::vector<int32_t> announced = Announced();
+  EXPECT_GE(std::ranges::count(announced, equals), 1)
+      << "keypad Enter pressed while Return held the code was taken for a repeat";
 }
 
 TEST_F(QtKeyboardTest, AnnouncesThePressesInTheOrderTheyWereMade) {
