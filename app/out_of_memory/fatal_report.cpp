@@ -2,17 +2,42 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/fatal_report.h"
+#include "app/out_of_memory/fatal_report.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <cstdlib>
+#include <exception>
+#include <new>
 
+#include "text/allocator.h"
 #include "text/report_line.h"
 #include "ui/widgets/gbk_codec.h"
+#include "ui/window/main_window.h"
 
 namespace quorvix::app {
+namespace {
+
+std::terminate_handler g_previous_terminate = nullptr;
+
+[[noreturn]] void TerminateOnUncaught() noexcept {
+  if (const std::exception_ptr uncaught = std::current_exception()) {
+    try {
+      std::rethrow_exception(uncaught);
+    } catch (const std::bad_alloc& failure) {
+      text::ReportAllocationFailure(failure);
+    } catch (...) {
+    }
+  }
+  if (g_previous_terminate != nullptr) g_previous_terminate();
+  std::abort();
+}
+
+}  // namespace
+
+void FatalReport::Watch(ui::MainWindow* window) { window_ = window; }
+
 void FatalReport::Report(const std::string& full_message) {
   // A report that fails in turn (memory runs out while the box is built or
   // shown) ends the program at once; its line has been written.
@@ -20,7 +45,7 @@ void FatalReport::Report(const std::string& full_message) {
   reporting_ = true;
   // The window stays on screen under the box, but no click or tick reaches
   // a procedure any more.
-  if (stop_delivery_) stop_delivery_();
+  if (window_ != nullptr) window_->StopDelivery();
   // The message breaks its lines with CR LF; the box wants plain line feeds.
   QString shown = ui::FromGbk(full_message);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -37,6 +62,20 @@ void FatalReport::Report(const std::string& full_message) {
   }
   if (window_ != nullptr) window_->hide();
   std::_Exit(-1);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::bad_alloc& failure) {
+    text::ReportAllocationFailure(failure);
+  }
+}
+
+void ReportUncaughtAllocationFailures() {
+  text::ShowReportsOnThisThread();
+  const std::terminate_handler previous = std::set_terminate(&TerminateOnUncaught);
+  if (previous != &TerminateOnUncaught) g_previous_terminate = previous;
 }
 
 }  // namespace quorvix::app

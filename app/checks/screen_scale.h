@@ -3,13 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The scale the window will be drawn at, checked once the window system is up
-// and before the window is built: whatever sets it (QT_SCALE_FACTOR,
-// QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI, the X resource Xft.dpi, the screen's
-// physical DPI, the Wayland compositor's scale), the device-pixel ratio of
-// the window's screen must lie from 0.25 to 8 and let the 244 x 278 window
-// fit on that screen. Otherwise one line names what set it, and the program
-// ends: a window of 25417 x 28958 pixels (Xft.dpi: 10000) took gigabytes, and
-// one taller than its screen cannot be used. It does not choose another scale.
+// and before the window is built: from 0.25 to 8, with the window on its
+// screen, or one line that names the setting that made it and how far to
+// change it. It does not choose another scale (docs/behaviour.md says why).
 #pragma once
 
 #include <QString>

@@ -2,9 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A window system that cannot be reached at start-up: no display, a display
-// with no server behind it, an unknown platform plugin.
+// Qt coming up and running: its messages held while the window system starts
+// and one line in place of its abort when it cannot, one line for a thread it
+// cannot start later, and the font configuration read meanwhile on a thread
+// of its own. The lines' causes are in docs/behaviour.md.
 #pragma once
+
+#include <pthread.h>
 
 #include <QString>
 #include <QtGlobal>
@@ -44,5 +48,37 @@ QString WindowSystemFailureLine(const std::vector<QString>& messages, const QStr
 // messages meanwhile (the first names the cause) and the platform's name.
 // Without the "quorvix: " prefix and the line break.
 QString NoScreenLine(const std::vector<QString>& messages, const QString& platform);
+
+// While it lives, a thread that Qt fails to start ends the program with one
+// line on standard error and exit code -1: work handed to it would never run
+// (a paint split across a pool thread waits for it for ever). Every other
+// message goes on to the handler installed before. One at a time per
+// process; make it after the QApplication.
+class ThreadFailureReport {
+ public:
+  ThreadFailureReport();
+  ~ThreadFailureReport();
+  ThreadFailureReport(const ThreadFailureReport&) = delete;
+  ThreadFailureReport& operator=(const ThreadFailureReport&) = delete;
+};
+
+// Reads the system's font configuration on a thread of its own, with a stack
+// of kThreadStackBytes, while the application object connects to the display
+// (docs/performance.md). Wait() returns once it is read; call it before the
+// first font is used. When no thread can be started, Wait() reads it itself.
+class FontConfigurationReader {
+ public:
+  FontConfigurationReader();
+  ~FontConfigurationReader();
+  FontConfigurationReader(const FontConfigurationReader&) = delete;
+  FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
+
+  void Wait();
+
+ private:
+  pthread_t reader_{};
+  bool started_ = false;
+  bool read_ = false;
+};
 
 }  // namespace quorvix::app

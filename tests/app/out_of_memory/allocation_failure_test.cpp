@@ -6,9 +6,6 @@
 // error box names the bytes asked for, nothing of the calculator runs while it
 // is up, and the program ends with -1 once it is accepted. Each case runs the
 // whole program in a child process through the window-builder seam.
-#include "app/uncaught_failures.h"
-#include "text/allocator.h"
-
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -20,6 +17,7 @@
 #include <string>
 
 #include "app/start_up.h"
+#include "text/allocator.h"
 #include "tests/support/form_snapshot.h"
 #include "tests/support/qt/error_box_check.h"
 #include "tests/support/qt/window_test_support.h"

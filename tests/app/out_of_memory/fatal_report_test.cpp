@@ -4,7 +4,7 @@
 
 // The fatal report on screen: the box, what stops under it, the window going
 // away after it, the exit code, and allocation failures that reach it.
-#include "app/fatal_report.h"
+#include "app/out_of_memory/fatal_report.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,7 +15,6 @@
 #include <string>
 #include <thread>
 
-#include "app/uncaught_failures.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/qt/error_box_check.h"
 #include "tests/support/qt/window_test_support.h"
@@ -55,7 +54,7 @@ struct ReportedWindow {
   ReportedWindow() {
     window.ShowAndStartDelivery();
     window.installEventFilter(&watch);
-    report.Watch(&window, [this] { window.StopDelivery(); });
+    report.Watch(&window);
     text::InstallReporter(&report);
   }
   ~ReportedWindow() { text::InstallReporter(nullptr); }

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/outside_close.h"
+#include "app/closing/outside_close.h"
 
 #include <fcntl.h>
 #include <sys/time.h>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/screen_scale.h"
+#include "app/checks/screen_scale.h"
 
 #include <xcb/xcb.h>
 
@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/start_up_checks.h"
+#include "app/checks/start_up_checks.h"
 #include "ui/tables/layout_table.h"
 #include "ui/window/x11_connection.h"
 

@@ -2,13 +2,19 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/window_system_failure.h"
+#include "app/qt/window_system.h"
+
+#include <fontconfig/fontconfig.h>
 
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QString>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include "app/process/process_setup.h"
+#include "text/report_line.h"
 
 namespace quorvix::app {
 namespace {
@@ -150,6 +156,62 @@ QString WindowSystemFailureLine(const std::vector<QString>& messages, const QStr
              "cannot start the window system %1 (%2); unset QT_QPA_PLATFORM and run under a "
              "desktop session")
       .arg(platform, cause);
+}
+
+// A thread Qt cannot start.
+namespace {
+
+QtMessageHandler g_previous = nullptr;
+
+void EndOnThreadFailure(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (!text.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+    if (g_previous != nullptr) g_previous(type, context, text);
+    return;
+  }
+  text::WriteReportLine(
+      "cannot start a thread: too little address space (ulimit -v) or too many "
+      "processes (ulimit -u); raise the limit");
+  std::_Exit(-1);
+}
+
+}  // namespace
+
+ThreadFailureReport::ThreadFailureReport() {
+  g_previous = qInstallMessageHandler(&EndOnThreadFailure);
+}
+
+ThreadFailureReport::~ThreadFailureReport() { qInstallMessageHandler(g_previous); }
+
+// The font configuration.
+namespace {
+
+// FcInit loads the configuration once for the process; the font database
+// calls it again and then finds it loaded.
+extern "C" void* ReadFontConfiguration(void*) {
+  FcInit();
+  return nullptr;
+}
+
+}  // namespace
+
+FontConfigurationReader::FontConfigurationReader() {
+  pthread_attr_t attributes;
+  if (pthread_attr_init(&attributes) != 0) return;
+  started_ = pthread_attr_setstacksize(&attributes, kThreadStackBytes) == 0 &&
+             pthread_create(&reader_, &attributes, &ReadFontConfiguration, nullptr) == 0;
+  pthread_attr_destroy(&attributes);
+}
+
+FontConfigurationReader::~FontConfigurationReader() { Wait(); }
+
+void FontConfigurationReader::Wait() {
+  if (read_) return;
+  if (started_) {
+    pthread_join(reader_, nullptr);
+  } else {
+    ReadFontConfiguration(nullptr);
+  }
+  read_ = true;
 }
 
 }  // namespace quorvix::app

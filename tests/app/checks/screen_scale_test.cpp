@@ -7,7 +7,7 @@
 // setting the line names for it, and how far it says to change that setting.
 // The screens are as Qt gives them: the device-pixel ratio, and the size in
 // device-independent pixels, which Qt rounds.
-#include "app/screen_scale.h"
+#include "app/checks/screen_scale.h"
 
 #include <gtest/gtest.h>
 
