@@ -112,7 +112,7 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   std::unique_ptr<ui::MainWindow> window = build();
   if (window == nullptr) text::ReportRuntimeError(text::kCannotLoadStartWindow, 0);
   fatal_report.Watch(window.get());
-  ui::QtKeyboard keyboard(window.get());
+  ui::QtKeyboard keyboard(*window);
   window->SetKeyboard(&keyboard);
   const CloseOnSignals close_on_signals(*window);
   const CloseWhenDestroyed close_when_destroyed(*window);

@@ -2,11 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Ends the program from outside the way the close box does: on SIGTERM or
-// SIGINT, and when another client destroys the main window. The close comes
-// through the event loop, so a procedure that is running finishes first, and
-// the program ends with exit code 0. A close that the program cannot carry
-// out in time (a thread stuck) ends it all the same.
+// Closes the program from outside as the close box does, after the procedure
+// that runs (SIGTERM, SIGINT, the window destroyed by another client), and
+// ends it anyway when a close or the way out takes too long
+// (docs/behaviour.md). Each is one at a time per process.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -24,14 +23,10 @@ inline constexpr unsigned kCloseGraceSeconds = 5;
 // How long the way out may take once the event loop has ended.
 inline constexpr int kWayOutMilliseconds = 900;
 
-// While it lives, SIGTERM and SIGINT close window (a signal that the program
-// was started with ignored stays ignored). The handler only writes to a pipe
-// that the event loop watches. The first signal gives both their default
-// action back, so that a second one ends the program at once, and a program
-// still running kCloseGraceSeconds after the first ends by its default action
-// then. Likewise a close of window by any other way (close box, Escape) that
-// has not ended the program within kCloseGraceSeconds ends it with exit code
-// 0. One at a time per process.
+// While it lives, SIGTERM and SIGINT close window through a pipe the event
+// loop watches (one the program was started with ignored stays ignored), and a
+// second signal ends the program at once. A close of any kind that has not
+// ended it kCloseGraceSeconds later ends it, by its signal or with 0.
 class CloseOnSignals final : public QObject {
  public:
   explicit CloseOnSignals(QWidget& window);
@@ -50,12 +45,10 @@ class CloseOnSignals final : public QObject {
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 
-// Once Arm() is called (when the event loop has ended), the program ends with
-// exit code 0 within kWayOutMilliseconds, should what Qt still does on the way
-// out take longer: its handover of the clipboard to a clipboard manager waits
-// 5 s for one that does not answer, though the window is gone. Any earlier
-// close deadline is replaced; going, it disarms the deadline. One at a time
-// per process.
+// Once armed, when the event loop has ended, the program ends with exit code 0
+// within kWayOutMilliseconds, should Qt's way out take longer (a clipboard
+// manager that does not answer); it replaces the close deadline, and going,
+// disarms it.
 class WayOutDeadline final {
  public:
   WayOutDeadline() = default;

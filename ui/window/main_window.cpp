@@ -278,7 +278,6 @@ void MainWindow::ShowAndStartDelivery() {
          whole.y() + (whole.height() - kOuterHeight) / 2);
   }
   state_ = State::kRunning;
-  ticks_.Arm();
   FitClientToFrame(*this);
   show();
   FitEditBoxes();

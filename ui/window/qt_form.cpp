@@ -62,16 +62,14 @@ void QtForm::SetSelectedIndex(int32_t index) {
 }
 
 text::Text QtForm::Caption() const {
-  const QString shown = window_.windowTitle();
-  // What was written, as long as the window still shows it.
-  if (written_caption_ && shown == shown_caption_) return *written_caption_;
-  return ToGbk(shown);
+  // The window's own title until a caption is written; then what was written,
+  // whatever the window shows for it.
+  return written_caption_ ? *written_caption_ : ToGbk(window_.windowTitle());
 }
 
 void QtForm::SetCaption(std::string_view caption) {
   written_caption_ = text::Text(caption);
-  shown_caption_ = ShownCaption(FromGbk(caption));
-  window_.setWindowTitle(shown_caption_);
+  window_.setWindowTitle(ShownCaption(FromGbk(caption)));
 }
 
 void QtForm::Delay(int32_t milliseconds) { ui::Delay(milliseconds); }

@@ -7,7 +7,6 @@
 // Unicode, and the two waits of the user-interface thread.
 #pragma once
 
-#include <QString>
 #include <array>
 #include <optional>
 
@@ -43,7 +42,6 @@ class QtForm final : public core::Form {
   MainWindow& window_;
   std::array<bool, core::kControlCount> flag_only_disabled_{};
   std::optional<text::Text> written_caption_;  // the last caption written
-  QString shown_caption_;                      // and what the window showed for it
 };
 
 }  // namespace quorvix::ui

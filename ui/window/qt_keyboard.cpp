@@ -103,7 +103,7 @@ QtKeyboard::Platform QtKeyboard::SystemPlatform() {
   };
 }
 
-QtKeyboard::QtKeyboard(QWidget* window, Platform platform)
+QtKeyboard::QtKeyboard(QWidget& window, Platform platform)
     : window_(window), platform_(std::move(platform)) {
   QCoreApplication::instance()->installEventFilter(this);
 }
@@ -179,21 +179,29 @@ bool QtKeyboard::eventFilter(QObject* watched, QEvent* event) {
       if (!watched->isWindowType()) break;
       const auto& key = static_cast<const QKeyEvent&>(*event);
       const int32_t virtual_key = VirtualKeyOf(key);
+      if (virtual_key == 0) {
+        // A key of no code runs nothing, but its release still lifts what its
+        // physical key's press put down under another meaning.
+        if (event->type() == QEvent::KeyRelease && !key.isAutoRepeat()) {
+          LiftPhysicalKey(key.nativeScanCode());
+        }
+        break;
+      }
       // An auto-repeat is no new press, and its paired release no release.
       // Qt on X11 takes a release and a press of the same key in the same
       // millisecond for a repeat; the server starts repeating only well after
       // the press (by the events' server time, however late they come in), so
       // a "repeat" that soon is a real release and press (a tool typing the
       // key twice). Qt on Wayland makes its repeats itself and knows them.
-      if (key.isAutoRepeat() && !(virtual_key != 0 && TooSoonForRepeat(key, virtual_key))) break;
+      if (key.isAutoRepeat() && !TooSoonForRepeat(key, virtual_key)) break;
       if (event->type() == QEvent::KeyRelease) {
         Release(virtual_key, key.nativeScanCode(), key.timestamp());
-      } else if (virtual_key != 0 && UnflaggedRepeat(key, virtual_key)) {
+      } else if (UnflaggedRepeat(key, virtual_key)) {
         // Qt on X11 flags a pair only when the press already waits behind the
         // release; on a busy thread it may not yet, and the pair comes in as a
         // release and a press. The key is held all along.
         At(virtual_key).down = true;
-      } else if (virtual_key != 0 && window_ != nullptr && window_->isActiveWindow()) {
+      } else if (window_.isActiveWindow()) {
         // Keys typed into another program, or while ours is not active, never
         // reach the display.
         Press(virtual_key, key.nativeScanCode(), key.timestamp());
@@ -201,7 +209,7 @@ bool QtKeyboard::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     case QEvent::WindowDeactivate:
-      if (watched == window_) Clear();
+      if (watched == &window_) Clear();
       break;
     default:
       break;
@@ -222,17 +230,19 @@ void QtKeyboard::Press(int32_t virtual_key, uint32_t scan_code, uint64_t stamp) 
 }
 
 void QtKeyboard::Release(int32_t virtual_key, uint32_t scan_code, uint64_t stamp) {
-  if (virtual_key != 0) {
-    Key& key = At(virtual_key);
-    key.released_stamp = key.down ? stamp : 0;
-    key.down = false;
-  }
+  Key& key = At(virtual_key);
+  key.released_stamp = key.down ? stamp : 0;
+  key.down = false;
+  LiftPhysicalKey(scan_code);
+}
+
+void QtKeyboard::LiftPhysicalKey(uint32_t scan_code) {
   // A physical key can change its meaning while held (Num Lock or Shift turn
   // keypad 1 into End, Shift turns "=" into "+"): its release still lifts what
   // its press put down.
   if (scan_code == 0) return;
   for (Key& key : keys_) {
-    if (key.down && key.scan_code == scan_code) key.down = false;
+    if (key.scan_code == scan_code) key.down = false;
   }
 }
 

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -40,8 +39,8 @@ class QtKeyboard final : public QObject, public core::Keyboard {
   static Platform SystemPlatform();
 
   // Installs itself as an application-wide event filter; window is the main
-  // window whose activation decides whether keys count.
-  explicit QtKeyboard(QWidget* window, Platform platform = SystemPlatform());
+  // window, which outlives it, and whose activation decides whether keys count.
+  explicit QtKeyboard(QWidget& window, Platform platform = SystemPlatform());
   ~QtKeyboard() override;
 
   // Non-zero for a key down for kRepeatDelayMs or longer. A key whose release
@@ -79,12 +78,15 @@ class QtKeyboard final : public QObject, public core::Keyboard {
   // The key of a code from 0 to 255.
   Key& At(int32_t virtual_key) { return keys_[static_cast<std::size_t>(virtual_key)]; }
   const Key& At(int32_t virtual_key) const { return keys_[static_cast<std::size_t>(virtual_key)]; }
-  // A press or release that counts, with its event timestamp.
+  // A press or release of a catalogue key that counts, with its event
+  // timestamp.
   void Press(int32_t virtual_key, uint32_t scan_code, uint64_t stamp);
   void Release(int32_t virtual_key, uint32_t scan_code, uint64_t stamp);
+  // Lifts every key the physical key holds down; 0 names none.
+  void LiftPhysicalKey(uint32_t scan_code);
   void Clear();
 
-  QPointer<QWidget> window_;
+  QWidget& window_;
   Platform platform_;
   std::array<Key, 256> keys_{};  // by virtual-key code
   std::function<void(int32_t)> on_press_;

@@ -5,8 +5,6 @@
 #include "ui/window/tick_grid.h"
 
 #include <QTimer>
-#include <algorithm>
-#include <utility>
 
 #include "core/control.h"
 #include "ui/widgets/gbk_codec.h"
@@ -24,16 +22,16 @@ TickGrid::TickGrid(MainWindow& window) : window_(window), timer_(new QTimer(&win
 }
 
 void TickGrid::Start(int32_t period_ms) {
-  period_ms_ = std::max(1, period_ms);
+  period_ms_ = period_ms;
   if (stopped_) return;
   clock_.start();
-  resting_ = false;
   timer_->start(period_ms_);
 }
 
 void TickGrid::Arm() {
+  // Unarmed, the timer rests: the grid starts again from now.
   if (stopped_ || timer_->isActive()) return;
-  if (std::exchange(resting_, false)) clock_.start();
+  clock_.start();
   timer_->start(MsToNextPoint());
 }
 
@@ -43,24 +41,22 @@ void TickGrid::Stop() {
 }
 
 void TickGrid::Tick() {
-  if (stopped_) return;
   // Armed for the next grid point before the tick runs: only one timeout is
   // ever pending, so the grid points missed while a procedure runs come as
   // one tick.
   timer_->start(MsToNextPoint());
   const bool more = window_.Tick();
+  // The window may have closed in the tick.
   if (stopped_) return;
   if (more) {
     // A tick that fell due while this one ran (in a procedure's wait) may
-    // have found nothing.
-    resting_ = false;
+    // have found nothing and rested the timer.
     if (!timer_->isActive()) timer_->start(MsToNextPoint());
     return;
   }
   // Until the next press every tick would find nothing; the press ends the
   // rest.
   timer_->stop();
-  resting_ = true;
 }
 
 int TickGrid::MsToNextPoint() const {

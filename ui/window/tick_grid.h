@@ -23,7 +23,7 @@ class TickGrid {
   // until Start().
   explicit TickGrid(MainWindow& window);
 
-  // Starts the grid anew from now with the given period (1 ms at least),
+  // Starts the grid anew from now with a period of period_ms, 1 or more,
   // armed for its first point.
   void Start(int32_t period_ms);
   // Arms the timer for the next grid point, unless it is armed already; when
@@ -46,7 +46,6 @@ class TickGrid {
   QTimer* timer_;
   QElapsedTimer clock_;  // the origin of the grid
   int32_t period_ms_ = 1;
-  bool resting_ = false;
   bool stopped_ = false;
 };
 

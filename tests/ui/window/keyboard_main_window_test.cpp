@@ -25,6 +25,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#include <thread>
+#include <chrono>
 
 #include "core/base_switch.h"
 #include "core/control.h"
@@ -131,7 +133,7 @@ class KeyboardMainWindowTest : public ::testing::Test {
   std::size_t Ticks() const { return recorded_.ticks.size(); }
 
   MainWindow window_;
-  QtKeyboard layer_{&window_};
+  QtKeyboard layer_{window_};
   RecordedKeys recorded_{layer_, window_};
 };
 
@@ -347,6 +349,93 @@ TEST_F(KeyboardMainWindowTest, AKeyDownAgainWithoutAPressDuringAWaitKeepsTheTick
   EXPECT_TRUE(TimerActive());
   window_.SetKeyboard(&layer_);
   EXPECT_EQ(Display(), "1") << "backspace ran once";
+}
+
+// Never quiet; notes when each tick begins, and answers the keys of held.
+class TimedKeys final : public core::Keyboard {
+ public:
+  explicit TimedKeys(const MainWindow& window) : window_(window) {}
+  int32_t GetAsyncKeyState(int32_t virtual_key) override {
+    if (virtual_key == kFirstRow) ticks.push_back(MainWindowProbe::Ticks(window_).MsSinceStart());
+    return std::ranges::count(held, virtual_key) > 0 ? 0x8000 : 0;
+  }
+  std::vector<int64_t> ticks;  // ms since 时钟1 started
+  std::vector<int32_t> held;
+
+ private:
+  const MainWindow& window_;
+};
+
+TEST_F(KeyboardMainWindowTest, ATickDueWhileTheThreadIsBusyRunsWhenItIsFreeWhateverArmsTheTimer) {
+  // The tick of the first grid point falls due while the thread sleeps; a
+  // new keyboard arms the timer before the tick is dispatched, as a press
+  // handled first would. The due tick keeps its place.
+  TimedKeys keys(window_);
+  window_.SetKeyboard(&keys);
+  QElapsedTimer since_start;
+  since_start.start();
+  MainWindowProbe::Ticks(window_).Start(kTimerPeriodMs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(kTimerPeriodMs + kLateMs / 2));
+  TimedKeys again(window_);
+  window_.SetKeyboard(&again);
+  ASSERT_TRUE(testing::ProcessEventsUntil([&] { return !again.ticks.empty(); }, kReachMs));
+  const int64_t first_tick = since_start.elapsed();
+  EXPECT_LT(first_tick, 2 * kTimerPeriodMs)
+      << "the due tick came " << first_tick << " ms after the start, a period late";
+  window_.SetKeyboard(&layer_);
+}
+
+TEST_F(KeyboardMainWindowTest, ANewKeyboardArmsTheRestingTimer) {
+  ASSERT_TRUE(GoesQuiet());
+  TimedKeys keys(window_);
+  keys.held = {VirtualKey(Control::数字7)};
+  window_.SetKeyboard(&keys);
+  EXPECT_TRUE(Reaches("7")) << "the key held on the new keyboard never ran";
+  window_.SetKeyboard(&layer_);
+}
+
+TEST_F(KeyboardMainWindowTest, TheWindowTakesItsPressHandlerBackFromAKeyboardItLeaves) {
+  class Announcer final : public core::Keyboard {
+   public:
+    int32_t GetAsyncKeyState(int32_t) override { return 0; }
+    void SetPressHandler(std::function<void(int32_t)> handler) override {
+      on_press = std::move(handler);
+    }
+    std::function<void(int32_t)> on_press;
+  };
+  Announcer first;
+  Announcer second;
+  {
+    MainWindow window;
+    window.SetKeyboard(&first);
+    ASSERT_TRUE(first.on_press);
+    window.SetKeyboard(&second);
+    EXPECT_FALSE(first.on_press) << "the keyboard left still announces to the window";
+    ASSERT_TRUE(second.on_press);
+  }
+  EXPECT_FALSE(second.on_press) << "the keyboard announces to a window that is gone";
+}
+
+TEST_F(KeyboardMainWindowTest, ClosingDuringATicksWaitStopsTheTicksForGood) {
+  // Backspace held, never quiet: the window closes in backspace's wait.
+  TimedKeys keys(window_);
+  keys.held = {VirtualKey(Control::退格)};
+  window_.Form().SetText(Control::编辑框1, "12");
+  QTimer::singleShot(kTimerPeriodMs + 50, &window_, [this] { window_.close(); });
+  window_.SetKeyboard(&keys);
+  ASSERT_TRUE(testing::ProcessEventsUntil([this] { return !window_.isVisible(); }, kReachMs));
+  testing::ProcessEventsFor(3 * kTimerPeriodMs);
+  EXPECT_FALSE(TimerActive()) << "the tick that was running armed the timer again";
+  const std::size_t ticks = keys.ticks.size();
+  // Nothing starts the ticks or the delivery again.
+  MainWindowProbe::Ticks(window_).Start(10);
+  window_.SetKeyboard(&keys);
+  window_.ShowAndStartDelivery();
+  EXPECT_FALSE(TimerActive());
+  EXPECT_FALSE(MainWindowProbe::Delivering(window_));
+  testing::ProcessEventsFor(kSettleMs);
+  EXPECT_EQ(keys.ticks.size(), ticks) << "a tick ran after the close";
+  window_.SetKeyboard(&layer_);
 }
 
 TEST_F(KeyboardMainWindowTest, TicksFallOnTheGridAndPointsMissedWhileBusyComeAsOneTick) {

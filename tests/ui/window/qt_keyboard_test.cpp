@@ -69,7 +69,7 @@ class QtKeyboardTest : public ::testing::Test {
   void MakeLayer(bool same_millisecond_pairs_look_like_repeats = true) {
     layer_ = nullptr;
     layer_ = std::make_unique<QtKeyboard>(
-        &window_,
+        window_,
         QtKeyboard::Platform{
             .now_ms = [this] { return now_ms_; },
             .key_down = [this](uint32_t) { return server_down_; },
@@ -213,6 +213,12 @@ TEST_F(QtKeyboardTest, MapsQtKeysToPolledVirtualKeyCodes) {
       {"F9", Qt::Key_F9, Qt::NoModifier, QString(), {}},
       {"F12", Qt::Key_F12, Qt::NoModifier, QString(), {}},
       {"e acute typed on the French 2 key", Qt::Key_Eacute, Qt::NoModifier, "\u00e9", {}},
+      // U+0131, whose low byte is the digit 1.
+      {"dotless i typed on the Turkish I key", Qt::Key_I, Qt::NoModifier, "\u0131", {}},
+      {"keypad decimal key with no symbol on it", static_cast<Qt::Key>(0), Qt::NoModifier,
+       QString(), {}, 91},
+      {"keypad decimal key with a symbol Qt does not know", Qt::Key_unknown, Qt::NoModifier,
+       QString(), {}, 91},
   };
   cases.insert(cases.end(), others.begin(), others.end());
   for (const Case& c : cases) {
@@ -373,6 +379,30 @@ TEST_F(QtKeyboardTest, AnnouncesEachPressOnceAndAnswersForAHeldKeyAfterTheRepeat
         held,
         {Do::kRelease, false, Qt::Key_End, 87},
         no}},
+      // The platform is asked about a physical key; a press that names none
+      // (as a synthesized event may) stays held until its release.
+      {"HeldKeyOfNoKnownPhysicalKeyIsNotAskedOfThePlatform",
+       kNumpad5,
+       {{Do::kPress, false, Qt::Key_5, 0},
+        once,
+        {.action = Do::kServer, .server = false},
+        wait_300,
+        wait_300,
+        held,
+        {Do::kRelease, false, Qt::Key_5, 0},
+        no}},
+      // Keypad 5 and a second physical key of the same code (the digit row's
+      // 5): the key is held from the first press, and repeats from it.
+      {"SecondKeyOfTheCodeKeepsTheRepeatOfTheFirst",
+       kNumpad5,
+       {press,
+        wait_300,
+        {Do::kPress, false, Qt::Key_5, 14},
+        twice,
+        wait_200,
+        held,
+        release,
+        no}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -428,6 +458,20 @@ TEST_F(QtKeyboardTest, AnnouncesEachPressOnceAndAnswersForAHeldKeyAfterTheRepeat
     EXPECT_EQ(Announced(), std::vector<int32_t>{}) << "a press left over";
     EXPECT_TRUE(layer_->Quiet());
   }
+}
+
+TEST_F(QtKeyboardTest, AReleaseOfNoKnownPhysicalKeyLiftsOnlyItsOwnCode) {
+  // Synthesized events name no physical key: the release of one lifts its
+  // code and no other key pressed without one.
+  const int32_t numpad1 = VirtualKey(Control::数字1);
+  Send(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier);
+  Send(QEvent::KeyPress, Qt::Key_1, Qt::KeypadModifier);
+  Send(QEvent::KeyRelease, Qt::Key_1, Qt::KeypadModifier);
+  EXPECT_EQ(Announced(), (std::vector<int32_t>{kNumpad5, numpad1}));
+  now_ms_ += QtKeyboard::kRepeatDelayMs;
+  EXPECT_EQ(Answering(), std::vector<int32_t>{kNumpad5}) << "keypad 5 was lifted with keypad 1";
+  Send(QEvent::KeyRelease, Qt::Key_5, Qt::KeypadModifier);
+  EXPECT_EQ(Answering(), std::vector<int32_t>{});
 }
 
 TEST_F(QtKeyboardTest, WhereQtMakesTheRepeatsItselfARepeatIsNeverAPress) {
