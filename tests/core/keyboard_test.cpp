@@ -407,9 +407,9 @@ TEST(KeyboardTest, APressRunsTheClickOfItsKey) {
     testing::MemoryForm clicked = pending();
     PressKey(pressed, code);
     if (key) Click(clicked, KeyOf(*key));
-    EXPECT_EQ(testing::UnexpectedChanges(testing::TakeSnapshot(clicked),
-                                         testing::TakeSnapshot(pressed)),
-              "");
+    EXPECT_EQ(
+        testing::UnexpectedChanges(testing::TakeSnapshot(clicked), testing::TakeSnapshot(pressed)),
+        "");
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "code 0x" << std::hex << c.code);

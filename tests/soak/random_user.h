@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "core/control.h"
+#include "core/keyboard.h"
 #include "tests/soak/soak_form.h"
 #include "tests/support/form_snapshot.h"
-#include "core/keyboard.h"
 
 namespace quorvix::testing {
 

@@ -219,7 +219,6 @@ TEST(StartUpChecksTest, ADisplayWithNoServerBehindItGivesNoAnswerAndNoRefusal) {
   EXPECT_EQ(XServerFailureLine(":64999", answer), std::nullopt);
 }
 
-
 using Kind = FileLook::Kind;
 
 constexpr std::string_view kSmallConfiguration = "<?xml version=\"1.0\"?><fontconfig/>\n";

@@ -17,10 +17,10 @@
 #include <string>
 
 #include "app/start_up.h"
-#include "text/allocator.h"
 #include "tests/support/form_snapshot.h"
 #include "tests/support/qt/error_box_check.h"
 #include "tests/support/qt/window_test_support.h"
+#include "text/allocator.h"
 #include "text/fatal.h"
 #include "ui/tables/layout_table.h"
 #include "ui/window/main_window.h"

@@ -129,7 +129,6 @@ TEST(WindowSystemFailureLineTest, AWindowSystemWithNoScreenNamesTheDeviceItCould
   }
 }
 
-
 // What Qt says when pthread_create fails (qErrnoWarning adds the cause).
 constexpr char kThreadCreationError[] =
     "QThread::start: Thread creation error (Resource temporarily unavailable)";

@@ -19,21 +19,21 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
-#include <thread>
-#include <chrono>
 
 #include "core/base_switch.h"
 #include "core/control.h"
 #include "core/key_catalogue.h"
 #include "tests/support/qt/window_test_support.h"
-#include "ui/window/qt_keyboard.h"
 #include "ui/window/main_window.h"
+#include "ui/window/qt_keyboard.h"
 
 namespace quorvix::ui {
 namespace {

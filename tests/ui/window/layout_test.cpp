@@ -262,9 +262,8 @@ TEST_F(LayoutTest, EveryRecordIsBuiltAsTheTableSays) {
     }
     EXPECT_EQ(widget->isEnabled(), !record.disabled);
     // The keys and the edit boxes in sight; the stores hold state, not input.
-    const bool tab_stop =
-        (record.kind == Kind::kPushButton || record.kind == Kind::kEditBox) &&
-        !IsStore(record.control);
+    const bool tab_stop = (record.kind == Kind::kPushButton || record.kind == Kind::kEditBox) &&
+                          !IsStore(record.control);
     EXPECT_EQ((widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus, tab_stop);
     Qt::CursorShape pointer = record.hand_cursor ? Qt::PointingHandCursor : Qt::ArrowCursor;
     if (record.kind == Kind::kEditBox && !record.edit_box.read_only) pointer = Qt::IBeamCursor;

@@ -8,6 +8,8 @@
 // presses announced once and in order, the repeat delay of a held key,
 // activation, and that no focused control hides a key from it or loses one to
 // it.
+#include "ui/window/qt_keyboard.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,7 +29,6 @@
 #include <vector>
 
 #include "core/key_catalogue.h"
-#include "ui/window/qt_keyboard.h"
 
 namespace quorvix::ui {
 namespace {
@@ -215,10 +216,18 @@ TEST_F(QtKeyboardTest, MapsQtKeysToPolledVirtualKeyCodes) {
       {"e acute typed on the French 2 key", Qt::Key_Eacute, Qt::NoModifier, "\u00e9", {}},
       // U+0131, whose low byte is the digit 1.
       {"dotless i typed on the Turkish I key", Qt::Key_I, Qt::NoModifier, "\u0131", {}},
-      {"keypad decimal key with no symbol on it", static_cast<Qt::Key>(0), Qt::NoModifier,
-       QString(), {}, 91},
-      {"keypad decimal key with a symbol Qt does not know", Qt::Key_unknown, Qt::NoModifier,
-       QString(), {}, 91},
+      {"keypad decimal key with no symbol on it",
+       static_cast<Qt::Key>(0),
+       Qt::NoModifier,
+       QString(),
+       {},
+       91},
+      {"keypad decimal key with a symbol Qt does not know",
+       Qt::Key_unknown,
+       Qt::NoModifier,
+       QString(),
+       {},
+       91},
   };
   cases.insert(cases.end(), others.begin(), others.end());
   for (const Case& c : cases) {
@@ -395,14 +404,7 @@ TEST_F(QtKeyboardTest, AnnouncesEachPressOnceAndAnswersForAHeldKeyAfterTheRepeat
       // 5): the key is held from the first press, and repeats from it.
       {"SecondKeyOfTheCodeKeepsTheRepeatOfTheFirst",
        kNumpad5,
-       {press,
-        wait_300,
-        {Do::kPress, false, Qt::Key_5, 14},
-        twice,
-        wait_200,
-        held,
-        release,
-        no}},
+       {press, wait_300, {Do::kPress, false, Qt::Key_5, 14}, twice, wait_200, held, release, no}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
