@@ -164,8 +164,7 @@ bool QtKeyboard::TooSoonForRepeat(const QKeyEvent& event, int32_t virtual_key) c
 bool QtKeyboard::UnflaggedRepeat(const QKeyEvent& event, int32_t virtual_key) const {
   const Key& key = At(virtual_key);
   return platform_.same_millisecond_pairs_look_like_repeats && !key.down &&
-         key.released_stamp != 0 && event.timestamp() == key.released_stamp &&
-         !TooSoonForRepeat(event, virtual_key);
+         event.timestamp() == key.released_stamp && !TooSoonForRepeat(event, virtual_key);
 }
 
 bool QtKeyboard::eventFilter(QObject* watched, QEvent* event) {
@@ -209,7 +208,9 @@ bool QtKeyboard::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     case QEvent::WindowDeactivate:
-      if (watched == &window_) Clear();
+      // The calculator's window losing the activation lifts every key. Keys
+      // count only while it is active, so another window's loss lifts none.
+      Clear();
       break;
     default:
       break;

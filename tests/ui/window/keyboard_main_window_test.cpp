@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The keyboard on the real main window, offscreen: the key-state layer as
-// start-up installs it, the real timer with its 200 ms grid of ticks, the
+// The keyboard on the real main window, offscreen: QtKeyboard as start-up
+// installs it, the real timer with its 200 ms grid of ticks, the
 // window's input order and the form on the widgets. Key events go to the
 // window as the platform delivers them; clicks and assistive presses as Qt
 // delivers them.
@@ -59,8 +59,8 @@ constexpr int32_t VirtualKey(core::Control key) { return core::KeyOf(key).virtua
 int64_t GridPoint(int64_t ms) { return ms / kTimerPeriodMs; }
 int64_t Phase(int64_t ms) { return ms % kTimerPeriodMs; }
 
-// A key state as the window sees it, with the time of every tick it is asked
-// in; the quiet and the presses are the inner key state's.
+// A keyboard as the window sees it, with the time of every tick it is asked
+// in; the quiet and the presses are the inner keyboard's.
 class RecordedKeys final : public core::Keyboard {
  public:
   RecordedKeys(core::Keyboard& inner, const MainWindow& window) : inner_(inner), window_(window) {

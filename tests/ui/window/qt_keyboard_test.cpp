@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The key-state layer on a Qt window with the kinds of controls the calculator
-// has, on a clock and a platform key state of the test's own: the Qt key
-// events it maps (keypad, main keyboard, Delete and the function keys),
-// presses announced once and in order, the repeat delay of a held key,
+// The keyboard on Qt's key events, on a Qt window with the kinds of controls
+// the calculator has, on a clock and a platform key state of the test's own:
+// the Qt key events it maps (keypad, main keyboard, Delete and the function
+// keys), presses announced once and in order, the repeat delay of a held key,
 // activation, and that no focused control hides a key from it or loses one to
 // it.
 #include "ui/window/qt_keyboard.h"
@@ -63,7 +63,7 @@ class QtKeyboardTest : public ::testing::Test {
     button_->setFocus();
   }
 
-  // A new layer on the test's clock and key state, on a platform that reports
+  // A new keyboard on the test's clock and key state, on a platform that reports
   // a release and a press of one key in the same millisecond as a repeat pair
   // (X11) or one that makes its repeats itself (Wayland). Its presses are
   // kept in announced_.
