@@ -139,6 +139,26 @@ TEST_F(WindowKeysTest, PageSwitchLeavesTheFocusWhereItIs) {
   EXPECT_TRUE(QApplication::focusWidget()->isVisible());
 }
 
+TEST_F(WindowKeysTest, AHiddenKeyKeepsTheFocusAcrossTheWindowsActivation) {
+  // Qt gives the focus to the first shown tab stop when the window is
+  // activated again; the hidden key gets it back, and Tab goes on from it.
+  Focus(Control::按钮20);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  ASSERT_EQ(window_.CurrentPage(), 1);
+  QWidget other;
+  other.resize(50, 50);
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  EXPECT_TRUE(testing::ProcessEventsUntil([this] {
+    return QApplication::focusWidget() == Find(window_, Control::按钮20);
+  })) << "the focus went to "
+      << (QApplication::focusWidget() != nullptr ? Utf8(QApplication::focusWidget()->objectName())
+                                                 : std::string("nothing"));
+}
+
 TEST_F(WindowKeysTest, AFocusedKeyThatIsDisabledPassesTheFocusToTheNextInTheTabRound) {
   struct Case {
     const char* name;
