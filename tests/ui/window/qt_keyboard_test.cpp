@@ -518,8 +518,10 @@ TEST_F(QtKeyboardTest, AnUnflaggedRepeatPairOnX11KeepsTheKeyHeld) {
 TEST_F(QtKeyboardTest, APressWhileItsCodeIsHeldIsNoHalfOfARepeatPair) {
   // Return and keypad Enter type one code. Keypad Enter held, then, in one
   // millisecond as a tool may send them: its release, Return's press, and
-  // keypad Enter's press again, while Return holds the code down. A repeat
-  // pair's press follows its release; this last press is a press of its own.
+  // keypad Enter's press again, while Return holds the code down. Return's
+  // press, stamped with the release, passes for the pair's second half; a
+  // repeat pair's press follows its release, so the last press is a press of
+  // its own, and the one that counts.
   const int32_t equals = VirtualKey(Control::等号);
   constexpr quint32 kKeypadEnter = 104;
   constexpr quint32 kReturn = 36;
@@ -530,8 +532,8 @@ TEST_F(QtKeyboardTest, APressWhileItsCodeIsHeldIsNoHalfOfARepeatPair) {
   Send(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, kReturn);
   Send(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier, kKeypadEnter);
   const std::vector<int32_t> announced = Announced();
-  EXPECT_GE(std::ranges::count(announced, equals), 1)
-      << "keypad Enter pressed while Return held the code was taken for a repeat";
+  EXPECT_EQ(announced, std::vector<int32_t>{equals})
+      << "keypad Enter pressed while Return held the code was taken for a repeat, or counted twice";
 }
 
 TEST_F(QtKeyboardTest, AnnouncesThePressesInTheOrderTheyWereMade) {
