@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The entry of the calculator: the program's life, in its order, is
-// RunApplication (app/start_up.cpp).
+// The entry of the calculator: its life, in its order, is RunApplication.
 #include "app/start_up.h"
 
 int main(int argc, char** argv) { return quorvix::app::RunApplication(argc, argv); }

@@ -4,41 +4,60 @@
 
 #include "app/start_up.h"
 
+#include <malloc.h>
+
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
-#include <cfenv>
+#include <QGuiApplication>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <new>
 #include <optional>
+#include <string>
 
-#include "app/application.h"
-#include "app/fatal_report.h"
-#include "app/font_configuration.h"
-#include "app/heap.h"
-#include "app/outside_close.h"
-#include "app/screen_scale.h"
-#include "app/session_bus.h"
-#include "app/standard_descriptors.h"
-#include "app/start_up_checks.h"
-#include "app/thread_failure.h"
-#include "app/thread_stacks.h"
-#include "app/uncaught_failures.h"
-#include "app/window_system_failure.h"
+#include "app/checks/screen_scale.h"
+#include "app/checks/start_up_checks.h"
+#include "app/closing/outside_close.h"
+#include "app/out_of_memory/fatal_report.h"
+#include "app/process/process_setup.h"
+#include "app/qt/window_system.h"
 #include "text/fatal.h"
-#include "ui/tables/binding_table.h"
 #include "ui/widgets/translation.h"
-#include "ui/window/key_state_layer.h"
 #include "ui/window/main_window.h"
+#include "ui/window/qt_keyboard.h"
 
 namespace quorvix::app {
 namespace {
 
-// Round to nearest; no floating-point exception traps (a division by zero
-// gives an infinity, an invalid operation a NaN).
-void SetFloatingPointEnvironment() {
-  std::fesetround(FE_TONEAREST);
-  std::fenv_t previous;
-  std::feholdexcept(&previous);
-}
+// Hands the heap pages that start-up used and freed (font configuration
+// parsing, text layout, painting) back to the system, from the event loop
+// once the window's first paint has been done; then goes.
+class TrimHeapAfterFirstPaint final : public QObject {
+ public:
+  explicit TrimHeapAfterFirstPaint(QWidget& window) : QObject(&window) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !trim_due_) {
+      trim_due_ = true;
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        malloc_trim(0);
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  bool trim_due_ = false;
+};
 
 }  // namespace
 
@@ -83,10 +102,8 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   FatalReport fatal_report;
   text::InstallReporter(&fatal_report);
   ui::InstallTranslation();
-  // The fonts' own hinting rather than FreeType's auto-hinter: to set up its
-  // zones for the CJK font the auto-hinter reads outlines from all over the
-  // file, which stay resident (some 2.5 MiB of the 5 MiB font); the font's
-  // own instructions touch only the glyphs drawn.
+  // The fonts' own hinting rather than FreeType's auto-hinter
+  // (docs/performance.md).
   QFont font = QApplication::font();
   font.setHintingPreference(QFont::PreferFullHinting);
   QApplication::setFont(font);
@@ -94,20 +111,18 @@ int RunApplication(int argc, char** argv, WindowBuilder build) {
   ui::MainWindow::PrepareApplication();
   std::unique_ptr<ui::MainWindow> window = build();
   if (window == nullptr) text::ReportRuntimeError(text::kCannotLoadStartWindow, 0);
-  fatal_report.Watch(window.get(), [&window = *window] { window.StopDelivery(); });
-
-  ui::KeyStateLayer keys(window.get());
-  window->SetKeyState(&keys);
+  fatal_report.Watch(window.get());
+  ui::QtKeyboard keyboard(*window);
+  window->SetKeyboard(&keyboard);
   const CloseOnSignals close_on_signals(*window);
   const CloseWhenDestroyed close_when_destroyed(*window);
 
-  ui::Deliver(window->Form(), window->Keys(), std::nullopt, ui::Event::kCreated);
-  window->Run();
-  TrimHeapAfterFirstPaint(*window);
+  window->ShowAndStartDelivery();
+  new TrimHeapAfterFirstPaint(*window);
   QApplication::exec();
   way_out.Arm();
 
-  window->SetKeyState(nullptr);
+  window->SetKeyboard(nullptr);
   text::InstallReporter(nullptr);
   return 0;
 }

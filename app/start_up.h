@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program from start to end.
+// The program from start to end, in the order docs/architecture.md tells:
+// 0 once the window is closed, -1 after a fatal report or a start-up line.
+// Of the command line only the program name reaches Qt.
 #pragma once
 
 #include <memory>
@@ -17,18 +19,8 @@ namespace quorvix::app {
 using WindowBuilder = std::unique_ptr<ui::MainWindow> (*)();
 std::unique_ptr<ui::MainWindow> BuildMainWindow();
 
-// Sets the floating-point environment (round to nearest, every exception
-// masked), builds the window with build, delivers its created event, shows it
-// and runs the event loop until it is closed; then returns 0. Of the command
-// line only the program name reaches Qt, so no argument has any effect. A
-// window that cannot be built is a fatal report ("载入启动窗口失败"), which ends
-// the program with -1; a limit, scale factor or display that will not do
-// (app/start_up_checks.h), a window system that cannot be reached or has no
-// screen, and a scale at which the window will not do (app/screen_scale.h),
-// are one line on standard error and -1. SIGTERM, SIGINT and the window destroyed by
-// another client close it as its close box does; once the event loop has ended, the way out takes
-// at most kWayOutMilliseconds (app/outside_close.h). With no session bus set, none is started.
-// build is a seam for tests; the program uses the default.
+// Runs the program with the window build makes, a seam for tests; a window
+// that cannot be built is the fatal report "载入启动窗口失败".
 int RunApplication(int argc, char** argv, WindowBuilder build = &BuildMainWindow);
 
 }  // namespace quorvix::app

@@ -4,9 +4,8 @@
 
 // Whole numbers read from and written to the display in each of the four
 // bases: base 10 by the text conversions, bases 2, 8 and 16 by the radix
-// routines, on one 32-bit word. Base switching reads and writes with them;
-// equals reads bases 2, 8 and 16 and writes all four. Entry keeps a digit
-// text of bases 2, 8 and 16 within the word with FitsTheWord.
+// routines, on one 32-bit word. Base switching, equals and entry (FitsTheWord)
+// use them.
 #pragma once
 
 #include <cstdint>

@@ -2,12 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every key of the calculator, one row each: what it does, the page of
-// 选择夹1 it lies on, and for the keys the keyboard reaches their virtual-key
-// code, polling order and the characters that type them on the main keyboard.
-// The binding table, the keyboard polling and the key-state layer all read
-// their facts about keys from here; which platform key gives which code is
-// the key-state layer's to say.
+// Every key of the calculator, one row each: what it does, its page of 选择夹1,
+// and for the keys the keyboard reaches their virtual-key code, polling order
+// and the characters that type them. The window's clicks and the keyboard
+// read their facts about keys here; which platform key gives a code is not.
 #pragma once
 
 #include <algorithm>

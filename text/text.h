@@ -2,11 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Values and texts: the conversions between numbers and texts and the byte-wise
-// text operations the calculator core stands on. Plain C++, no toolkit.
-//
-// A text is a string of GBK bytes. Lengths and positions count bytes and
-// positions start at 1. The absent text and the empty text are one value.
+// Values and texts: the conversions between numbers and texts and the
+// byte-wise text operations the core stands on; no toolkit. A text is a string
+// of GBK bytes: lengths and positions count bytes, positions start at 1, and
+// the absent text and the empty text are one value.
 #pragma once
 
 #include <cstddef>

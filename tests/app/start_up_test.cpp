@@ -30,8 +30,6 @@ namespace {
 
 using core::Control;
 using testing::Find;
-using ui::Event;
-using ui::KeyState;
 using ui::MainWindow;
 
 void Say(const std::string& line) {

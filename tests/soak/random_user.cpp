@@ -13,13 +13,13 @@
 #include "core/base_switch.h"
 #include "core/gbk.h"
 #include "core/key_catalogue.h"
+#include "core/keyboard.h"
 #include "core/keypad_entry.h"
 #include "core/pending_operation.h"
 #include "tests/soak/soak_invariants.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/texts.h"
 #include "text/text.h"
-#include "ui/tables/binding_table.h"
 #include "ui/tables/layout_table.h"
 
 namespace quorvix::testing {
@@ -212,11 +212,11 @@ std::string RandomUser::Deliver(const Event& event) {
   const FormSnapshot before = TakeSnapshot(form_);
   switch (event.kind) {
     case Kind::kClick:
-      ui::Deliver(form_, keys_, event.control, ui::Event::kClicked);
+      core::Click(form_, core::KeyOf(event.control));
       break;
     case Kind::kTick:
       keys_.held = event.held;
-      ui::Deliver(form_, keys_, Control::时钟1, ui::Event::kTick);
+      core::PollKeyboard(form_, keys_);
       break;
     case Kind::kTypeBaseText:
       form_.SetText(Control::编辑框3, event.typed);

@@ -22,15 +22,15 @@
 #include <vector>
 
 #include "core/control.h"
+#include "core/keyboard.h"
 #include "tests/soak/soak_form.h"
 #include "tests/support/form_snapshot.h"
-#include "ui/tables/key_state.h"
 
 namespace quorvix::testing {
 
 // Answers the key-state query from a set of held keys, each with its own
 // non-zero answer.
-class HeldKeys final : public ui::KeyState {
+class HeldKeys final : public core::Keyboard {
  public:
   int32_t GetAsyncKeyState(int32_t virtual_key) override;
   std::vector<std::pair<int32_t, int32_t>> held;  // virtual-key code, answer

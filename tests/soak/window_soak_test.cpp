@@ -47,7 +47,7 @@ TEST(WindowSoakTest, RandomEventsKeepEveryRuleOnTheWindow) {
   const SoakSettings settings =
       SoakSettingsFromEnvironment("QUORVIX_WINDOW_SOAK_EVENTS", kDefaultSeed, kDefaultEvents);
   ui::MainWindow window;
-  window.Run();
+  window.ShowAndStartDelivery();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   SoakForm form(window.Form(), 1);
   RandomUser user(form, settings.seed);

@@ -3,12 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What assistive technology calls each control, and the words the window
-// shows. Both are written in Chinese, as the controls' own names and the
-// layout's captions, and translated through Qt's translation system: in
-// Chinese and in the C and POSIX locales nothing changes, so tools that find
-// the controls by name find them there; elsewhere a control is named by what
-// it is ("7", "Plus", "Display") and the base keys and the refusal captions
-// speak the user's language. Digits, letters and signs are shown as they are.
+// shows: Chinese, as the controls' names and the layout's captions, translated
+// through Qt's translation system but for Chinese and the C and POSIX locales,
+// where tools find the controls by name. Digits, letters and signs stay.
 #pragma once
 
 #include <QString>

@@ -2,11 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// An edit box. Qt draws no caret in a read-only box; this one draws it while
-// it has the focus, as the platform's edit boxes do, so that Tab never lands
-// on a box without showing where the focus went (the empty 编辑框4 would show
-// nothing at all). A selection shows only while the box has the focus: Qt
-// keeps drawing it when another window is active.
+// An edit box that draws its caret while it has the focus, read-only or not,
+// as the platform's boxes do (Qt draws none in a read-only box), so that Tab
+// shows where the focus went; a selection shows only while it has the focus.
 #pragma once
 
 #include <QColor>

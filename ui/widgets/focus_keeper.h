@@ -3,10 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Where the keyboard focus goes when the focused key is hidden by a page
-// switch: nowhere. The key keeps it, also across the window's activation, and
-// Tab goes on from there. A focused key that is disabled passes the focus on
-// to the next enabled control of the Tab round, as Qt does; this keeper does
-// not step in.
+// switch: nowhere; the key keeps it, also across the window's activation. A
+// focused key that is disabled passes it on as Qt does, without the keeper.
 #pragma once
 
 #include <QWidget>

@@ -2,12 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The out-of-sight stores 编辑框3 and 组合框1 as a client of the accessibility
-// bus finds them: read-only, invisible objects. Their values can be read, as
-// the display's can, but they offer no editable text, no selection and no
-// action, and have no place on screen, so nothing a client does through the
-// bus changes the base or the pending operation, and screen readers pass them
-// by. Which controls are stores is the layout's (IsStore, layout_table.h).
+// The out-of-sight stores 编辑框3 and 组合框1 on the accessibility bus:
+// read-only, invisible objects whose values can be read and which nothing a
+// client sends can change (docs/behaviour.md). Which controls are stores is
+// the layout's (IsStore, layout_table.h).
 #pragma once
 
 #include <QAccessible>

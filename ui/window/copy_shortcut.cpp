@@ -19,7 +19,8 @@ namespace {
 // A focused edit box claims the copy keys before any shortcut sees them,
 // selection or not. Withheld from a box with nothing selected, the keys go on
 // to the window's shortcut instead. Only the shortcut check is touched: the
-// key press itself, which the key-state layer watches, is never filtered.
+// key press itself, which the keyboard watches (qt_keyboard.h), is never
+// filtered.
 class CopyWithoutSelection final : public QObject {
  public:
   using QObject::QObject;

@@ -2,11 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main window's outer size, frame included. A window manager on X11, or
-// Qt's own decoration on Wayland, draws a frame and caption bar around the
-// client area; the client area is the nominal outer size less that frame, so
-// that the framed window has the nominal size, but never so small that the
-// key pages are cut off. With no frame the client area is the nominal size.
+// The main window's size inside the frame a window manager or Qt's Wayland
+// decoration draws: the nominal outer size less the frame, never so small
+// that the key pages are cut off (docs/architecture.md).
 #pragma once
 
 #include <QMargins>

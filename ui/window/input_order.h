@@ -3,10 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The one order of the window's input: every click, key press, assistive
-// press and tick of 时钟1 runs through here, once each, in the order it came.
-// An input that comes while another runs (during a procedure's wait, which
-// keeps the window alive) waits until that one has ended, so nothing nests
-// and nothing overtakes. It does not know what an input does.
+// press, paste and tick of 时钟1 runs through here, once each, in the order it
+// came; one that comes while another runs waits for its end, so nothing nests
+// or overtakes. It does not know what an input does.
 #pragma once
 
 #include <cstddef>

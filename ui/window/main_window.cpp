@@ -4,19 +4,25 @@
 
 #include "ui/window/main_window.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <algorithm>
 #include <new>
 #include <ranges>
+#include <string>
 #include <utility>
 
 #include "core/gbk.h"
+#include "core/key_catalogue.h"
 #include "core/paste.h"
 #include "text/allocator.h"
 #include "ui/widgets/control_help.h"
@@ -29,9 +35,7 @@
 #include "ui/widgets/style_images.h"
 #include "ui/window/copy_shortcut.h"
 #include "ui/window/frame_fit.h"
-#include "ui/window/paste_shortcut.h"
 #include "ui/window/qt_form.h"
-#include "ui/window/window_icon.h"
 #include "ui/window/window_state_guard.h"
 
 // Resources of a static library need registering by hand (outside any namespace).
@@ -43,6 +47,14 @@ namespace {
 using core::Control;
 
 std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
+
+// The 64 x 64 icon from the resources, read as PNG by name, so that no image
+// format plugin is loaded to guess the format (docs/performance.md).
+QIcon WindowIcon() {
+  QImageReader reader(QStringLiteral(":/quorvix-64.png"), "png");
+  reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(reader.read()));
+}
 
 }  // namespace
 
@@ -60,9 +72,7 @@ MainWindow::MainWindow()
       focus_(*this),
       ticks_(*this),
       form_(std::make_unique<QtForm>(*this)),
-      delivery_form_(form_.get()),
-      no_keys_(std::make_unique<NoKeysDown>()),
-      keys_(no_keys_.get()) {
+      delivery_form_(form_.get()) {
   setWindowTitle(FromGbk(core::kWindowCaption));
   setFixedSize(kClientWidth, kClientHeight);
   QPalette palette = this->palette();
@@ -90,23 +100,38 @@ MainWindow::MainWindow()
   stores_->raise();
   ShowPage(0);
 
-  // Events reach the procedures only from here on, and only once Run() has
-  // switched delivery on.
-  for (const Binding& binding : BindingTable()) Wire(binding);
+  // Input reaches the procedures only from here on, and only once
+  // ShowAndStartDelivery() has switched delivery on.
+  WireInput();
+  ticks_.Start(kTimerPeriodMs);
+}
+
+MainWindow::~MainWindow() { keyboard_->SetPressHandler(nullptr); }
+
+void MainWindow::WireInput() {
+  // A pointer click, Space on the focused key and an assistive press all come
+  // as the button's clicked signal; the key catalogue binds each click.
+  for (const core::KeyRow& key : core::kKeyCatalogue) {
+    if (auto* button = qobject_cast<QPushButton*>(Widget(key.control))) {
+      connect(button, &QPushButton::clicked, this,
+              [this, &key] { RunInOrder([this, &key] { core::Click(*delivery_form_, key); }); });
+    }
+  }
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
   InstallCopyShortcut(*this, *static_cast<QLineEdit*>(Widget(Control::编辑框1)));
-  // A paste is one input: it enters its number after the input before it.
-  InstallPasteShortcut(*this, [this](std::string clipboard) {
-    RunInOrder(
-        [this, clipboard = std::move(clipboard)] { core::Paste(*delivery_form_, clipboard); });
+  // The clipboard is read at the press; the paste is one input, which enters
+  // its number after the input before it. The read-only boxes leave the keys
+  // to the window.
+  auto* paste = new QShortcut(QKeySequence::Paste, this);
+  paste->setContext(Qt::WindowShortcut);
+  connect(paste, &QShortcut::activated, this, [this] {
+    RunInOrder([this, clipboard = QGuiApplication::clipboard()->text().toStdString()] {
+      core::Paste(*delivery_form_, clipboard);
+    });
   });
-
-  ticks_.Start(kTimerPeriodMs);
 }
-
-MainWindow::~MainWindow() { keys_->SetPressHandler(nullptr); }
 
 void MainWindow::Create(const LayoutRecord& record) {
   QWidget* widget = nullptr;
@@ -189,34 +214,6 @@ void MainWindow::FitEditBoxes() {
   }
 }
 
-void MainWindow::Wire(const Binding& binding) {
-  switch (binding.event) {
-    case Event::kClicked:
-      // A pointer click, Space on the focused key and an assistive press all
-      // come as the button's clicked signal.
-      if (auto* button = qobject_cast<QPushButton*>(Widget(*binding.control))) {
-        connect(button, &QPushButton::clicked, this, [this, &binding] { DeliverInOrder(binding); });
-      }
-      break;
-    case Event::kTick:
-      ticks_.OnTick([this, &binding] {
-        // Ticks do not pile up: one waiting in the order stands for every
-        // grid point that passes before it runs.
-        if (!tick_waiting_) {
-          tick_waiting_ = true;
-          RunInOrder([this, &binding] {
-            tick_waiting_ = false;
-            Deliver(*delivery_form_, *keys_, binding);
-          });
-        }
-        return !keys_->Quiet();
-      });
-      break;
-    case Event::kCreated:
-      break;  // delivered by start-up
-  }
-}
-
 void MainWindow::RunInOrder(std::function<void()> input) {
   input_.Run([this, input = std::move(input)] {
     if (state_ != State::kRunning) return;
@@ -230,23 +227,32 @@ void MainWindow::RunInOrder(std::function<void()> input) {
   });
 }
 
-void MainWindow::DeliverInOrder(const Binding& binding) {
-  RunInOrder([this, &binding] { Deliver(*delivery_form_, *keys_, binding); });
-}
-
 void MainWindow::Press(int32_t virtual_key) {
   // The grid of the repeats starts from a press after a rest.
   ticks_.Arm();
-  if (const Binding* binding = PressBinding(virtual_key)) DeliverInOrder(*binding);
+  RunInOrder([this, virtual_key] { core::PressKey(*delivery_form_, virtual_key); });
+}
+
+bool MainWindow::Tick() {
+  // Ticks do not pile up: one waiting in the order stands for every grid
+  // point that passes before it runs.
+  if (!tick_waiting_) {
+    tick_waiting_ = true;
+    RunInOrder([this] {
+      tick_waiting_ = false;
+      core::PollKeyboard(*delivery_form_, *keyboard_);
+    });
+  }
+  return !keyboard_->Quiet();
 }
 
 QWidget* MainWindow::Widget(Control control) const { return widgets_[Index(control)]; }
 
-void MainWindow::SetKeyState(KeyState* keys) {
-  keys_->SetPressHandler(nullptr);
-  keys_ = keys != nullptr ? keys : no_keys_.get();
-  keys_->SetPressHandler([this](int32_t virtual_key) { Press(virtual_key); });
-  // The new key state may already report keys.
+void MainWindow::SetKeyboard(core::Keyboard* keyboard) {
+  keyboard_->SetPressHandler(nullptr);
+  keyboard_ = keyboard != nullptr ? keyboard : &no_keys_;
+  keyboard_->SetPressHandler([this](int32_t virtual_key) { Press(virtual_key); });
+  // The new keyboard may already report keys down.
   ticks_.Arm();
 }
 
@@ -262,7 +268,7 @@ void MainWindow::ShowPage(int32_t page) {
   focus_.EndPageSwitch();
 }
 
-void MainWindow::Run() {
+void MainWindow::ShowAndStartDelivery() {
   if (state_ != State::kStarting) return;
   // Placed by the program itself: there may be no window manager to do it.
   // The nominal outer size, until the frame fitter knows the frame.
@@ -272,7 +278,6 @@ void MainWindow::Run() {
          whole.y() + (whole.height() - kOuterHeight) / 2);
   }
   state_ = State::kRunning;
-  ticks_.Arm();
   FitClientToFrame(*this);
   show();
   FitEditBoxes();

@@ -7,18 +7,18 @@
 // Unicode, and the two waits of the user-interface thread.
 #pragma once
 
-#include <QString>
 #include <array>
 #include <optional>
 
 #include "core/form.h"
-#include "ui/window/control_widgets.h"
 
 namespace quorvix::ui {
 
+class MainWindow;
+
 class QtForm final : public core::Form {
  public:
-  explicit QtForm(ControlWidgets& widgets);
+  explicit QtForm(MainWindow& window);
 
   // Text of an edit box, as GBK bytes; any other control has the empty text
   // and ignores writes.
@@ -39,10 +39,9 @@ class QtForm final : public core::Form {
   void DelayWithEvents(int32_t milliseconds) override;
 
  private:
-  ControlWidgets& widgets_;
+  MainWindow& window_;
   std::array<bool, core::kControlCount> flag_only_disabled_{};
   std::optional<text::Text> written_caption_;  // the last caption written
-  QString shown_caption_;                      // and what the window showed for it
 };
 
 }  // namespace quorvix::ui

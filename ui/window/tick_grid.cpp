@@ -5,15 +5,14 @@
 #include "ui/window/tick_grid.h"
 
 #include <QTimer>
-#include <algorithm>
-#include <utility>
 
 #include "core/control.h"
 #include "ui/widgets/gbk_codec.h"
+#include "ui/window/main_window.h"
 
 namespace quorvix::ui {
 
-TickGrid::TickGrid(QObject& owner) : timer_(new QTimer(&owner)) {
+TickGrid::TickGrid(MainWindow& window) : window_(window), timer_(new QTimer(&window)) {
   timer_->setObjectName(FromUtf8(core::ControlName(core::Control::时钟1)));
   // Armed one grid point at a time. A precise timer never fires before its
   // time, so a tick never comes ahead of its grid point.
@@ -23,16 +22,16 @@ TickGrid::TickGrid(QObject& owner) : timer_(new QTimer(&owner)) {
 }
 
 void TickGrid::Start(int32_t period_ms) {
-  period_ms_ = std::max(1, period_ms);
+  period_ms_ = period_ms;
   if (stopped_) return;
   clock_.start();
-  resting_ = false;
   timer_->start(period_ms_);
 }
 
 void TickGrid::Arm() {
+  // Unarmed, the timer rests: the grid starts again from now.
   if (stopped_ || timer_->isActive()) return;
-  if (std::exchange(resting_, false)) clock_.start();
+  clock_.start();
   timer_->start(MsToNextPoint());
 }
 
@@ -42,24 +41,22 @@ void TickGrid::Stop() {
 }
 
 void TickGrid::Tick() {
-  if (stopped_) return;
   // Armed for the next grid point before the tick runs: only one timeout is
   // ever pending, so the grid points missed while a procedure runs come as
   // one tick.
   timer_->start(MsToNextPoint());
-  const bool more = tick_ ? tick_() : false;
+  const bool more = window_.Tick();
+  // The window may have closed in the tick.
   if (stopped_) return;
   if (more) {
     // A tick that fell due while this one ran (in a procedure's wait) may
-    // have found nothing.
-    resting_ = false;
+    // have found nothing and rested the timer.
     if (!timer_->isActive()) timer_->start(MsToNextPoint());
     return;
   }
   // Until the next press every tick would find nothing; the press ends the
   // rest.
   timer_->stop();
-  resting_ = true;
 }
 
 int TickGrid::MsToNextPoint() const {

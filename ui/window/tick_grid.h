@@ -2,32 +2,28 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The ticks of 时钟1. They fall on a fixed grid, one every period counted from
-// when the grid started. A tick that finds nothing a later tick could act on
-// (no key down) leaves the timer resting, unarmed, since every tick until the
-// next press would do nothing. The press that ends the rest starts the grid
-// again from itself, so a key held down from then on ticks with the period
-// counted from its press. Presses themselves run without a tick.
+// When 时钟1 ticks: on a fixed grid, one tick every period from the grid's
+// start, resting while no key is down and starting anew from the press that
+// ends the rest. What a tick does is the window's (MainWindow::Tick).
 #pragma once
 
 #include <QElapsedTimer>
 #include <cstdint>
-#include <functional>
 
-class QObject;
 class QTimer;
 
 namespace quorvix::ui {
 
+class MainWindow;
+
 class TickGrid {
  public:
-  // The timer, named 时钟1, is a child of owner. Nothing ticks until Start().
-  explicit TickGrid(QObject& owner);
+  // The timer, named 时钟1, is a child of window, whose Tick() it calls; a
+  // tick that finds no key down leaves it resting until Arm(). Nothing ticks
+  // until Start().
+  explicit TickGrid(MainWindow& window);
 
-  // What a tick does; it gives whether a later tick could do anything, and
-  // false leaves the timer resting until Arm().
-  void OnTick(std::function<bool()> tick) { tick_ = std::move(tick); }
-  // Starts the grid anew from now with the given period (1 ms at least),
+  // Starts the grid anew from now with a period of period_ms, 1 or more,
   // armed for its first point.
   void Start(int32_t period_ms);
   // Arms the timer for the next grid point, unless it is armed already; when
@@ -38,8 +34,6 @@ class TickGrid {
 
   // A single-shot timer, active while the next tick is due.
   QTimer* Timer() const { return timer_; }
-  // True while the timer rests: the last tick found nothing to act on.
-  bool Resting() const { return resting_; }
   // Milliseconds since the grid started; ticks fall due at its multiples of
   // the period.
   int64_t MsSinceStart() const { return clock_.elapsed(); }
@@ -48,11 +42,10 @@ class TickGrid {
   void Tick();
   int MsToNextPoint() const;
 
+  MainWindow& window_;
   QTimer* timer_;
   QElapsedTimer clock_;  // the origin of the grid
   int32_t period_ms_ = 1;
-  std::function<bool()> tick_;
-  bool resting_ = false;
   bool stopped_ = false;
 };
 

@@ -3,10 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Keeps the fixed-size main window out of the maximized and full-screen
-// states, without the toolkit's help. Qt's own window decoration on Wayland
-// draws a maximize button whatever the window's flags say; a compositor that
-// honours it configures the window to the screen's size, and Weston drops a
-// client whose next frame keeps a smaller size with a protocol error.
+// states without the toolkit's help, which Qt's own decoration on Wayland
+// offers whatever the window's flags say (docs/behaviour.md).
 #pragma once
 
 class QWidget;

@@ -33,7 +33,7 @@ constexpr int kKeypadPixels = 19;
 class DisplayFitTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_.Run();
+    window_.ShowAndStartDelivery();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
     display_ = Find<EditBox>(window_, Control::编辑框1);
     ASSERT_NE(display_, nullptr);

@@ -27,7 +27,7 @@ using testing::Utf8;
 
 TEST(EditBoxAccessibilityTest, EveryBoxIsReadOnlyText) {
   MainWindow window;
-  window.Run();
+  window.ShowAndStartDelivery();
   for (const Control box :
        {Control::编辑框1, Control::编辑框2, Control::编辑框4, Control::编辑框3}) {
     SCOPED_TRACE(Utf8(NameOf(box)));
@@ -42,7 +42,7 @@ TEST(EditBoxAccessibilityTest, EveryBoxIsReadOnlyText) {
 
 TEST(EditBoxAccessibilityTest, TheDisplayIsReadAsItsTextCharacterByCharacter) {
   MainWindow window;
-  window.Run();
+  window.ShowAndStartDelivery();
   window.Form().SetText(Control::编辑框1, "12.5");
   testing::ProcessEventsFor(10);
   auto* display = Find<QLineEdit>(window, Control::编辑框1);
@@ -74,7 +74,7 @@ TEST(EditBoxAccessibilityTest, TheDisplayIsReadAsItsTextCharacterByCharacter) {
 // Qt's bridge does for EditableText calls on such an object: nothing changes.
 TEST(EditBoxAccessibilityTest, NoBoxTakesTextFromAssistiveTechnology) {
   MainWindow window;
-  window.Run();
+  window.ShowAndStartDelivery();
   for (const Control box :
        {Control::编辑框1, Control::编辑框2, Control::编辑框3, Control::编辑框4}) {
     SCOPED_TRACE(Utf8(NameOf(box)));
@@ -89,7 +89,7 @@ TEST(EditBoxAccessibilityTest, NoBoxTakesTextFromAssistiveTechnology) {
 // A disabled key is announced as unavailable.
 TEST(EditBoxAccessibilityTest, DisabledKeysAreDisabledOnTheBus) {
   MainWindow window;
-  window.Run();
+  window.ShowAndStartDelivery();
   EXPECT_TRUE(AccessibleOf(Find(window, Control::十进制)).state().disabled);
   EXPECT_FALSE(AccessibleOf(Find(window, Control::二进制)).state().disabled);
 }

@@ -27,7 +27,7 @@ using testing::Utf8;
 
 TEST(StoreAccessibilityTest, TheStoresAreReadOnlyInvisibleObjectsWithNothingToActOn) {
   MainWindow window;
-  window.Run();
+  window.ShowAndStartDelivery();
   for (const Control store : {Control::编辑框3, Control::组合框1}) {
     SCOPED_TRACE(Utf8(NameOf(store)));
     QAccessibleInterface& accessible = AccessibleOf(Find(window, store));
@@ -81,7 +81,7 @@ TEST(StoreAccessibilityTest, NothingAClientTriesThroughAStoreChangesIt) {
        [](QAccessibleInterface& store) { store.setText(QAccessible::Value, "/"); }},
   };
   MainWindow window;
-  window.Run();
+  window.ShowAndStartDelivery();
   // A pending addition of 12, in base 10.
   for (const Control key : {Control::数字1, Control::数字2, Control::加号}) {
     Find<QPushButton>(window, key)->click();

@@ -28,7 +28,7 @@ using core::Control;
 // A freshly started main window, driven by mouse clicks.
 class Calculator {
  public:
-  Calculator() { window_.Run(); }
+  Calculator() { window_.ShowAndStartDelivery(); }
 
   // Whether the key's button is enabled; a missing button fails the test.
   bool Enabled(Control key) {

@@ -27,7 +27,7 @@ using testing::Utf8;
 class CopyShortcutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_.Run();
+    window_.ShowAndStartDelivery();
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
     window_.Form().SetText(Control::编辑框1, "42");

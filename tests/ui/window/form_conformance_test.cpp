@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "core/gbk.h"
+#include "core/key_catalogue.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/qt/window_test_support.h"
-#include "ui/tables/binding_table.h"
 #include "ui/tables/layout_table.h"
 #include "ui/window/main_window.h"
 
@@ -50,7 +50,7 @@ class MemoryFormSubject {
 class QtFormSubject {
  public:
   QtFormSubject() {
-    window_.Run();
+    window_.ShowAndStartDelivery();
     testing::ProcessEventsFor(10);
   }
   core::Form& form() { return window_.Form(); }
@@ -94,7 +94,6 @@ class FormConformanceTest : public ::testing::Test {
  protected:
   core::Form& form() { return subject_.form(); }
   Subject subject_;
-  NoKeysDown keys_;
 };
 
 using Subjects = ::testing::Types<MemoryFormSubject, QtFormSubject>;
@@ -241,7 +240,7 @@ TYPED_TEST(FormConformanceTest, DisabledIsReadBackAndRewritingChangesNothing) {
 
 TYPED_TEST(FormConformanceTest, DisabledKeyDeliversNoClick) {
   ASSERT_TRUE(this->form().Disabled(Control::字母A));
-  Deliver(this->form(), this->keys_, Control::字母A, Event::kClicked);
+  core::Click(this->form(), core::KeyOf(Control::字母A));
   EXPECT_EQ(this->form().Text(Control::编辑框1), "0");
 
   if constexpr (TypeParam::kHasWidgets) {
@@ -252,7 +251,7 @@ TYPED_TEST(FormConformanceTest, DisabledKeyDeliversNoClick) {
 
   // The same key delivers once it is enabled: the checks above can fail.
   this->form().SetDisabled(Control::字母A, false);
-  Deliver(this->form(), this->keys_, Control::字母A, Event::kClicked);
+  core::Click(this->form(), core::KeyOf(Control::字母A));
   EXPECT_EQ(this->form().Text(Control::编辑框1), "A");
   if constexpr (TypeParam::kHasWidgets) {
     this->subject_.Click(Control::字母A);

@@ -5,7 +5,7 @@
 // The order of all input, on the in-memory form and a clock of the test's
 // own: clicks and key presses arrive at given times; a digit's pause lets
 // nothing in, a wait with events takes in what arrives before it ends, and
-// everything runs through the window's input order and binding table. The
+// everything runs through the window's input order, as the window runs it. The
 // display shows whether each input ran once, in the order it came, and as
 // soon as what came before it had run.
 #include "ui/window/input_order.h"
@@ -24,8 +24,8 @@
 #include "core/control.h"
 #include "core/gbk.h"
 #include "core/key_catalogue.h"
+#include "core/keyboard.h"
 #include "tests/support/memory_form.h"
-#include "ui/tables/binding_table.h"
 
 namespace quorvix::ui {
 namespace {
@@ -125,16 +125,17 @@ class Timeline final : public testing::MemoryForm {
     const Arrival arrival = pending_.front();
     pending_.pop_front();
     now_ms_ = std::max(now_ms_, arrival.at_ms);
-    // As the window does: a press runs the click of its key.
-    const Binding* binding = arrival.by == By::kPress
-                                 ? PressBinding(core::KeyOf(arrival.key).virtual_key)
-                                 : FindBinding(arrival.key, Event::kClicked);
-    ASSERT_NE(binding, nullptr) << core::ControlNameBytes(arrival.key);
-    order_.Run([this, binding] { Deliver(*this, keys_, *binding); });
+    // As the window does: a press runs its code, a click its key.
+    const core::KeyRow& key = core::KeyOf(arrival.key);
+    if (arrival.by == By::kPress) {
+      ASSERT_NE(key.virtual_key, 0) << core::ControlNameBytes(arrival.key);
+      order_.Run([this, &key] { core::PressKey(*this, key.virtual_key); });
+    } else {
+      order_.Run([this, &key] { core::Click(*this, key); });
+    }
   }
 
   InputOrder order_;
-  NoKeysDown keys_;
   int64_t now_ms_ = 0;
   std::deque<Arrival> pending_;
 };

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The keyboard on the real main window, offscreen: the key-state layer as
-// start-up installs it, the real timer with its 200 ms grid of ticks, the
+// The keyboard on the real main window, offscreen: QtKeyboard as start-up
+// installs it, the real timer with its 200 ms grid of ticks, the
 // window's input order and the form on the widgets. Key events go to the
 // window as the platform delivers them; clicks and assistive presses as Qt
 // delivers them.
@@ -19,10 +19,12 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -30,8 +32,8 @@
 #include "core/control.h"
 #include "core/key_catalogue.h"
 #include "tests/support/qt/window_test_support.h"
-#include "ui/window/key_state_layer.h"
 #include "ui/window/main_window.h"
+#include "ui/window/qt_keyboard.h"
 
 namespace quorvix::ui {
 namespace {
@@ -57,11 +59,11 @@ constexpr int32_t VirtualKey(core::Control key) { return core::KeyOf(key).virtua
 int64_t GridPoint(int64_t ms) { return ms / kTimerPeriodMs; }
 int64_t Phase(int64_t ms) { return ms % kTimerPeriodMs; }
 
-// A key state as the window sees it, with the time of every tick it is asked
-// in; the quiet and the presses are the inner key state's.
-class RecordedKeys final : public KeyState {
+// A keyboard as the window sees it, with the time of every tick it is asked
+// in; the quiet and the presses are the inner keyboard's.
+class RecordedKeys final : public core::Keyboard {
  public:
-  RecordedKeys(KeyState& inner, const MainWindow& window) : inner_(inner), window_(window) {
+  RecordedKeys(core::Keyboard& inner, const MainWindow& window) : inner_(inner), window_(window) {
     clock.start();
   }
   int32_t GetAsyncKeyState(int32_t virtual_key) override {
@@ -81,18 +83,18 @@ class RecordedKeys final : public KeyState {
   std::vector<int64_t> asked_at;  // ms of clock
 
  private:
-  KeyState& inner_;
+  core::Keyboard& inner_;
   const MainWindow& window_;
 };
 
 class KeyboardMainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_.SetKeyState(&recorded_);
-    window_.Run();
+    window_.SetKeyboard(&recorded_);
+    window_.ShowAndStartDelivery();
     Activate(window_);
   }
-  void TearDown() override { window_.SetKeyState(nullptr); }
+  void TearDown() override { window_.SetKeyboard(nullptr); }
 
   static void Activate(QWidget& window) {
     window.show();
@@ -131,7 +133,7 @@ class KeyboardMainWindowTest : public ::testing::Test {
   std::size_t Ticks() const { return recorded_.ticks.size(); }
 
   MainWindow window_;
-  KeyStateLayer layer_{&window_};
+  QtKeyboard layer_{window_};
   RecordedKeys recorded_{layer_, window_};
 };
 
@@ -245,7 +247,7 @@ TEST_F(KeyboardMainWindowTest, TickDueDuringBackspacesWaitRunsAfterIt) {
   // Its first tick reports keypad 1, 2 and 3 (300 ms of pauses, so the next
   // tick falls due) and Backspace; later ticks report nothing. Each tick
   // notes the display when it begins.
-  class FirstTickKeys : public KeyState {
+  class FirstTickKeys : public core::Keyboard {
    public:
     explicit FirstTickKeys(MainWindow& window) : window_(window) {}
     int32_t GetAsyncKeyState(int32_t virtual_key) override {
@@ -263,9 +265,9 @@ TEST_F(KeyboardMainWindowTest, TickDueDuringBackspacesWaitRunsAfterIt) {
     MainWindow& window_;
   };
   FirstTickKeys keys(window_);
-  window_.SetKeyState(&keys);
+  window_.SetKeyboard(&keys);
   ASSERT_TRUE(testing::ProcessEventsUntil([&] { return keys.displays.size() >= 3; }));
-  window_.SetKeyState(&layer_);
+  window_.SetKeyboard(&layer_);
   // The tick due in backspace's wait comes after the cut: it finds "12",
   // never the "123" of the wait.
   EXPECT_EQ(keys.displays[0], "0");
@@ -278,7 +280,7 @@ TEST_F(KeyboardMainWindowTest, HeldBackspaceRunsOneTickAtATime) {
   // in the wait of the one before. None runs inside another, and the grid
   // points passed in a wait come as one tick after it.
   constexpr int kCuts = 10;
-  class HeldBackspace : public KeyState {
+  class HeldBackspace : public core::Keyboard {
    public:
     int32_t GetAsyncKeyState(int32_t virtual_key) override {
       if (virtual_key == kFirstRow) {
@@ -298,14 +300,14 @@ TEST_F(KeyboardMainWindowTest, HeldBackspaceRunsOneTickAtATime) {
   };
   window_.Form().SetText(Control::编辑框1, std::string(100, '7'));
   HeldBackspace keys;
-  window_.SetKeyState(&keys);
+  window_.SetKeyboard(&keys);
   MainWindowProbe::Ticks(window_).Start(10);
   QElapsedTimer elapsed;
   elapsed.start();
   ASSERT_TRUE(testing::ProcessEventsUntil(
       [&] { return keys.cuts == kCuts && !MainWindowProbe::Input(window_).Running(); }, 10000));
   const int64_t held_ms = elapsed.elapsed();
-  window_.SetKeyState(&layer_);
+  window_.SetKeyboard(&layer_);
   EXPECT_EQ(keys.deepest, 1) << "a tick ran inside another";
   // One cut per tick that found the key held, each after a whole wait.
   EXPECT_EQ(Display().size(), std::size_t{100 - kCuts});
@@ -314,10 +316,132 @@ TEST_F(KeyboardMainWindowTest, HeldBackspaceRunsOneTickAtATime) {
   EXPECT_LE(keys.ticks, kCuts + 3) << "ticks piled up in the waits";
 }
 
+TEST_F(KeyboardMainWindowTest, AKeyDownAgainWithoutAPressDuringAWaitKeepsTheTicksGoing) {
+  // A keyboard can find a key down again without a press: Qt on X11 may hand
+  // in a repeat pair unflagged, a release and then a press, which QtKeyboard
+  // takes for the key held all along. Here the pair comes during backspace's
+  // wait with a tick between its halves: that tick finds no key down and the
+  // timer rests; the tick that ran backspace ends with the key down again.
+  class DownAgainAfterTheWait final : public core::Keyboard {
+   public:
+    int32_t GetAsyncKeyState(int32_t virtual_key) override {
+      if (virtual_key == kFirstRow) {
+        ++ticks;
+        polling = true;
+      }
+      const bool runs = ticks == 1 && virtual_key == VirtualKey(Control::退格);
+      if (virtual_key == kLastRow) polling = false;
+      return runs ? 0x8000 : 0;
+    }
+    // Up while the first tick polls (backspace waits), down from then on.
+    bool Quiet() const override { return ticks == 1 && polling; }
+    int ticks = 0;  // ticks begun
+    bool polling = false;
+  };
+  window_.Form().SetText(Control::编辑框1, "12");
+  DownAgainAfterTheWait keys;
+  window_.SetKeyboard(&keys);
+  MainWindowProbe::Ticks(window_).Start(10);
+  // The tick due in the wait, then ticks on the grid again while the key is
+  // down.
+  EXPECT_TRUE(testing::ProcessEventsUntil([&] { return keys.ticks >= 5; }, kReachMs))
+      << keys.ticks << " ticks, then the timer stayed unarmed with the key down";
+  EXPECT_TRUE(TimerActive());
+  window_.SetKeyboard(&layer_);
+  EXPECT_EQ(Display(), "1") << "backspace ran once";
+}
+
+// Never quiet; notes when each tick begins, and answers the keys of held.
+class TimedKeys final : public core::Keyboard {
+ public:
+  explicit TimedKeys(const MainWindow& window) : window_(window) {}
+  int32_t GetAsyncKeyState(int32_t virtual_key) override {
+    if (virtual_key == kFirstRow) ticks.push_back(MainWindowProbe::Ticks(window_).MsSinceStart());
+    return std::ranges::count(held, virtual_key) > 0 ? 0x8000 : 0;
+  }
+  std::vector<int64_t> ticks;  // ms since 时钟1 started
+  std::vector<int32_t> held;
+
+ private:
+  const MainWindow& window_;
+};
+
+TEST_F(KeyboardMainWindowTest, ATickDueWhileTheThreadIsBusyRunsWhenItIsFreeWhateverArmsTheTimer) {
+  // The tick of the first grid point falls due while the thread sleeps; a
+  // new keyboard arms the timer before the tick is dispatched, as a press
+  // handled first would. The due tick keeps its place.
+  TimedKeys keys(window_);
+  window_.SetKeyboard(&keys);
+  QElapsedTimer since_start;
+  since_start.start();
+  MainWindowProbe::Ticks(window_).Start(kTimerPeriodMs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(kTimerPeriodMs + kLateMs / 2));
+  TimedKeys again(window_);
+  window_.SetKeyboard(&again);
+  ASSERT_TRUE(testing::ProcessEventsUntil([&] { return !again.ticks.empty(); }, kReachMs));
+  const int64_t first_tick = since_start.elapsed();
+  EXPECT_LT(first_tick, 2 * kTimerPeriodMs)
+      << "the due tick came " << first_tick << " ms after the start, a period late";
+  window_.SetKeyboard(&layer_);
+}
+
+TEST_F(KeyboardMainWindowTest, ANewKeyboardArmsTheRestingTimer) {
+  ASSERT_TRUE(GoesQuiet());
+  TimedKeys keys(window_);
+  keys.held = {VirtualKey(Control::数字7)};
+  window_.SetKeyboard(&keys);
+  EXPECT_TRUE(Reaches("7")) << "the key held on the new keyboard never ran";
+  window_.SetKeyboard(&layer_);
+}
+
+TEST_F(KeyboardMainWindowTest, TheWindowTakesItsPressHandlerBackFromAKeyboardItLeaves) {
+  class Announcer final : public core::Keyboard {
+   public:
+    int32_t GetAsyncKeyState(int32_t) override { return 0; }
+    void SetPressHandler(std::function<void(int32_t)> handler) override {
+      on_press = std::move(handler);
+    }
+    std::function<void(int32_t)> on_press;
+  };
+  Announcer first;
+  Announcer second;
+  {
+    MainWindow window;
+    window.SetKeyboard(&first);
+    ASSERT_TRUE(first.on_press);
+    window.SetKeyboard(&second);
+    EXPECT_FALSE(first.on_press) << "the keyboard left still announces to the window";
+    ASSERT_TRUE(second.on_press);
+  }
+  EXPECT_FALSE(second.on_press) << "the keyboard announces to a window that is gone";
+}
+
+TEST_F(KeyboardMainWindowTest, ClosingDuringATicksWaitStopsTheTicksForGood) {
+  // Backspace held, never quiet: the window closes in backspace's wait.
+  TimedKeys keys(window_);
+  keys.held = {VirtualKey(Control::退格)};
+  window_.Form().SetText(Control::编辑框1, "12");
+  QTimer::singleShot(kTimerPeriodMs + 50, &window_, [this] { window_.close(); });
+  window_.SetKeyboard(&keys);
+  ASSERT_TRUE(testing::ProcessEventsUntil([this] { return !window_.isVisible(); }, kReachMs));
+  testing::ProcessEventsFor(3 * kTimerPeriodMs);
+  EXPECT_FALSE(TimerActive()) << "the tick that was running armed the timer again";
+  const std::size_t ticks = keys.ticks.size();
+  // Nothing starts the ticks or the delivery again.
+  MainWindowProbe::Ticks(window_).Start(10);
+  window_.SetKeyboard(&keys);
+  window_.ShowAndStartDelivery();
+  EXPECT_FALSE(TimerActive());
+  EXPECT_FALSE(MainWindowProbe::Delivering(window_));
+  testing::ProcessEventsFor(kSettleMs);
+  EXPECT_EQ(keys.ticks.size(), ticks) << "a tick ran after the close";
+  window_.SetKeyboard(&layer_);
+}
+
 TEST_F(KeyboardMainWindowTest, TicksFallOnTheGridAndPointsMissedWhileBusyComeAsOneTick) {
   // Never quiet, so the timer runs on. Its third tick reports keypad 1 to 5:
   // five pauses of 100 ms keep the thread busy past two grid points.
-  class BusyThirdTick final : public KeyState {
+  class BusyThirdTick final : public core::Keyboard {
    public:
     explicit BusyThirdTick(const MainWindow& window) : window_(window) {}
     int32_t GetAsyncKeyState(int32_t virtual_key) override {
@@ -335,9 +459,9 @@ TEST_F(KeyboardMainWindowTest, TicksFallOnTheGridAndPointsMissedWhileBusyComeAsO
     const MainWindow& window_;
   };
   BusyThirdTick keys(window_);
-  window_.SetKeyState(&keys);
+  window_.SetKeyboard(&keys);
   ASSERT_TRUE(testing::ProcessEventsUntil([&] { return keys.ends.size() >= 8; }, 10000));
-  window_.SetKeyState(&recorded_);
+  window_.SetKeyboard(&recorded_);
   EXPECT_EQ(Display(), "12345");
 
   const std::vector<int64_t>& starts = keys.starts;

@@ -153,7 +153,7 @@ class LayoutTest : public ::testing::Test {
 };
 
 TEST_F(LayoutTest, EveryRecordIsBuiltAsTheTableSays) {
-  window_.Run();  // which fits the edit boxes to their text
+  window_.ShowAndStartDelivery();  // which fits the edit boxes to their text
   for (const LayoutRecord& record : LayoutTable()) {
     SCOPED_TRACE(Utf8(NameOf(record.control)));
     const QString name = NameOf(record.control);
@@ -262,9 +262,8 @@ TEST_F(LayoutTest, EveryRecordIsBuiltAsTheTableSays) {
     }
     EXPECT_EQ(widget->isEnabled(), !record.disabled);
     // The keys and the edit boxes in sight; the stores hold state, not input.
-    const bool tab_stop =
-        (record.kind == Kind::kPushButton || record.kind == Kind::kEditBox) &&
-        !IsStore(record.control);
+    const bool tab_stop = (record.kind == Kind::kPushButton || record.kind == Kind::kEditBox) &&
+                          !IsStore(record.control);
     EXPECT_EQ((widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus, tab_stop);
     Qt::CursorShape pointer = record.hand_cursor ? Qt::PointingHandCursor : Qt::ArrowCursor;
     if (record.kind == Kind::kEditBox && !record.edit_box.read_only) pointer = Qt::IBeamCursor;
@@ -273,7 +272,7 @@ TEST_F(LayoutTest, EveryRecordIsBuiltAsTheTableSays) {
 }
 
 TEST_F(LayoutTest, TableAndWindowMatchTheLayoutWrittenOut) {
-  window_.Run();  // which fits the edit boxes to their text
+  window_.ShowAndStartDelivery();  // which fits the edit boxes to their text
   const auto table = LayoutTable();
   ASSERT_EQ(table.size(), std::size(kWrittenOut));
   for (std::size_t row = 0; row < table.size(); ++row) {
@@ -440,7 +439,7 @@ TEST_F(LayoutTest, WindowIsFixedCaptionedWithIconAndButtonFace) {
   EXPECT_TRUE(window_.autoFillBackground());
   EXPECT_EQ(window_.palette().color(QPalette::Window), window_.palette().color(QPalette::Button));
 
-  window_.Run();  // which gives the window its icon
+  window_.ShowAndStartDelivery();  // which gives the window its icon
   const QIcon icon = window_.windowIcon();
   ASSERT_FALSE(icon.isNull());
   ASSERT_TRUE(icon.availableSizes().contains(QSize(64, 64)));

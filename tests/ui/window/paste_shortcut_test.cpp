@@ -31,7 +31,7 @@ using testing::Utf8;
 class PasteShortcutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_.Run();
+    window_.ShowAndStartDelivery();
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
   }

@@ -33,7 +33,7 @@ using testing::Find;
 constexpr int32_t kVkNumpad7 = core::KeyOf(Control::数字7).virtual_key;
 
 // Answers for one key, a given number of times.
-class PressedKey final : public KeyState {
+class PressedKey final : public core::Keyboard {
  public:
   PressedKey(int32_t virtual_key, int times) : virtual_key_(virtual_key), times_(times) {}
   int32_t GetAsyncKeyState(int32_t virtual_key) override {
@@ -50,7 +50,7 @@ class PressedKey final : public KeyState {
 class WaitsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_.Run();
+    window_.ShowAndStartDelivery();
     testing::ProcessEventsFor(10);
   }
   std::string Display() { return window_.Form().Text(Control::编辑框1).c_str(); }
@@ -124,7 +124,7 @@ TEST_F(WaitsTest, BackspaceWithoutEventsCutsTheLastCharacter) {
 
 TEST_F(WaitsTest, TickThatFallsDueDuringAProceduresWaitRunsAfterIt) {
   PressedKey keypad_7(kVkNumpad7, 1);
-  window_.SetKeyState(&keypad_7);
+  window_.SetKeyboard(&keypad_7);
   std::string after_wait;
   // A procedure that waits longer than a period of 时钟1, so a tick falls due.
   window_.RunInOrder([&] {
@@ -133,7 +133,7 @@ TEST_F(WaitsTest, TickThatFallsDueDuringAProceduresWaitRunsAfterIt) {
   });
   EXPECT_EQ(after_wait, "0") << "the polling ran inside the wait";
   EXPECT_EQ(Display(), "7") << "the tick did not run after the procedure";
-  window_.SetKeyState(nullptr);
+  window_.SetKeyboard(nullptr);
 }
 
 TEST_F(WaitsTest, DelayWithEventsDispatchesAndDelayDefers) {

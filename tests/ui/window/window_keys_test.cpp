@@ -31,7 +31,7 @@ using testing::Utf8;
 class WindowKeysTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_.Run();
+    window_.ShowAndStartDelivery();
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
   }
@@ -51,7 +51,7 @@ TEST_F(WindowKeysTest, EscapeClosesTheWindowWhateverHasTheFocus) {
        {Control::数字7, Control::编辑框1, Control::编辑框3, Control::组合框1, Control::按钮20}) {
     SCOPED_TRACE(Utf8(NameOf(focused)));
     MainWindow window;
-    window.Run();
+    window.ShowAndStartDelivery();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QWidget* widget = Find(window, focused);
@@ -137,6 +137,26 @@ TEST_F(WindowKeysTest, PageSwitchLeavesTheFocusWhereItIs) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_NE(QApplication::focusWidget(), nullptr);
   EXPECT_TRUE(QApplication::focusWidget()->isVisible());
+}
+
+TEST_F(WindowKeysTest, AHiddenKeyKeepsTheFocusAcrossTheWindowsActivation) {
+  // Qt gives the focus to the first shown tab stop when the window is
+  // activated again; the hidden key gets it back, and Tab goes on from it.
+  Focus(Control::按钮20);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  ASSERT_EQ(window_.CurrentPage(), 1);
+  QWidget other;
+  other.resize(50, 50);
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  EXPECT_TRUE(testing::ProcessEventsUntil([this] {
+    return QApplication::focusWidget() == Find(window_, Control::按钮20);
+  })) << "the focus went to "
+      << (QApplication::focusWidget() != nullptr ? Utf8(QApplication::focusWidget()->objectName())
+                                                 : std::string("nothing"));
 }
 
 TEST_F(WindowKeysTest, AFocusedKeyThatIsDisabledPassesTheFocusToTheNextInTheTabRound) {

@@ -39,7 +39,7 @@ TEST(WindowStateGuardTest, ALargerStateEndsBackAtTheFixedSize) {
   for (const Qt::WindowState larger : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
     SCOPED_TRACE(larger == Qt::WindowMaximized ? "maximized" : "full screen");
     MainWindow window;
-    window.Run();
+    window.ShowAndStartDelivery();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // The size fitted to the platform's frame (the offscreen platform draws
     // 2 pixels on every side).
