@@ -198,17 +198,24 @@ RandomUser::Event RandomUser::Pick() {
 }
 
 std::string RandomUser::Step() {
-  nested_failure_.clear();
-  std::string failure = Deliver(Pick());
-  return nested_failure_.empty() ? failure : nested_failure_;
+  std::string failure = Deliver(Pick(), false);
+  // What came during a wait runs once the event that waited has run, each in
+  // the state the events before it left.
+  while (arrived_ > 0) {
+    --arrived_;
+    ++coverage_.arrived_during_waits;
+    std::string later = Deliver(Pick(), true);
+    if (failure.empty()) failure = std::move(later);
+  }
+  return failure;
 }
 
-std::string RandomUser::Deliver(const Event& event) {
+std::string RandomUser::Deliver(const Event& event, bool arrived) {
   ++delivered_;
-  history_.push_back({delivered_, depth_, event});
+  history_.push_back({delivered_, arrived, event});
   if (history_.size() > 24) history_.pop_front();
 
-  wait_end_[static_cast<std::size_t>(depth_)].reset();
+  wait_end_.reset();
   const FormSnapshot before = TakeSnapshot(form_);
   switch (event.kind) {
     case Kind::kClick:
@@ -359,9 +366,9 @@ std::string RandomUser::ExpectedClick(Control key, const FormSnapshot& before,
       findings.Only(before, after, kDisplay, "it also");
       break;
     case core::KeyRole::kBackspace: {
-      const auto& at_wait_end = wait_end_[static_cast<std::size_t>(depth_)];
+      const auto& at_wait_end = wait_end_;
       if (!at_wait_end) return "backspace did not wait with events; ";
-      // Backspace cuts the display as the events during its wait left it.
+      // Backspace cuts the display as it was at the end of its wait.
       const text::Text& waited = at_wait_end->display;
       findings.DisplayIs(after, waited.empty() ? waited : waited.substr(0, waited.size() - 1));
       findings.Only(*at_wait_end, after, kDisplay, "after its wait it also");
@@ -438,7 +445,6 @@ void RandomUser::Count(const Event& event, const FormSnapshot& before, const For
   for (std::size_t i = 0; i < kBaseKeys.size(); ++i) {
     if (after.disabled[static_cast<std::size_t>(kBaseKeys[i].key)]) ++coverage_.events_in_base[i];
   }
-  if (depth_ > 0) ++coverage_.nested_events;
   if (event.kind == Kind::kClick && RowOf(kBaseKeys, event.control) != nullptr &&
       !before.disabled[static_cast<std::size_t>(event.control)] && IsRefusal(after.caption)) {
     ++coverage_.refused_switches;
@@ -449,14 +455,8 @@ void RandomUser::Count(const Event& event, const FormSnapshot& before, const For
 }
 
 void RandomUser::DuringWait() {
-  const int owner = depth_;
-  if (owner < kMaxDepth && Below(2) == 0) {
-    ++depth_;
-    std::string failure = Deliver(Pick());
-    --depth_;
-    if (nested_failure_.empty()) nested_failure_ = std::move(failure);
-  }
-  wait_end_[static_cast<std::size_t>(owner)] = TakeSnapshot(form_);
+  if (arrived_ < kMaxArrived && Below(2) == 0) ++arrived_;
+  wait_end_ = TakeSnapshot(form_);
 }
 
 std::string RandomUser::Describe(const Event& event) const {
@@ -483,8 +483,8 @@ std::string RandomUser::Describe(const Event& event) const {
 std::string RandomUser::History() const {
   std::string history;
   for (const Delivered& line : history_) {
-    history += std::string(static_cast<std::size_t>(2 * line.depth), ' ') + "#" +
-               std::to_string(line.number) + " " + Describe(line.event) + "\n";
+    history += std::string(line.arrived ? "  #" : "#") + std::to_string(line.number) + " " +
+               Describe(line.event) + "\n";
   }
   return history;
 }

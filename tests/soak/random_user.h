@@ -4,11 +4,10 @@
 
 // A random user of the calculator. Each step is one event: a click on a key of
 // the shown page (enabled or not) or on its page strip, a polling tick with a
-// random set of keys held, or a write to a store from outside the keyboard,
-// which cannot reach them (a text put into 编辑框3, a selection in 组合框1,
-// as an assistive tool may make). Events may also arrive
-// during a wait with events, as they do during backspace's wait. After every
-// event, nested ones included, it checks what the event did and the
+// random set of keys held, or a write to a store that no key makes (a text put
+// into 编辑框3, a selection in 组合框1). Events also arrive during a wait with
+// events, as during backspace's wait, and run after the event that waited, in
+// the order they came. After every event it checks what the event did and the
 // invariants of the state.
 #pragma once
 
@@ -39,28 +38,29 @@ class HeldKeys final : public core::Keyboard {
 class RandomUser {
  public:
   // Installs itself as the arrivals of form: about half of the waits with
-  // events get one more random event delivered inside them, up to three deep.
+  // events get one more random event, which runs once the event that waited
+  // has run; at most three wait at a time.
   RandomUser(SoakForm& form, uint64_t seed);
   ~RandomUser();
   RandomUser(const RandomUser&) = delete;
   RandomUser& operator=(const RandomUser&) = delete;
 
-  // Delivers one event (and whatever arrives during its waits) and checks it.
+  // Delivers one event, then whatever arrived during its waits, and checks each.
   // Gives what went wrong, empty when every check held.
   std::string Step();
 
   // The last events delivered, oldest first, with the events that arrived
-  // during a wait indented under the one that waited.
+  // during a wait indented.
   std::string History() const;
 
-  // Events delivered so far, nested ones included.
+  // Events delivered so far, those that arrived during a wait included.
   int64_t delivered() const { return delivered_; }
 
   // Which corners the events have reached so far, so that a soak can show it
   // did not stay in a small part of the state.
   struct Coverage {
     std::array<int64_t, 4> events_in_base{};  // binary, octal, decimal, hexadecimal
-    int64_t nested_events = 0;                // delivered during a wait with events
+    int64_t arrived_during_waits = 0;         // came during a wait with events, ran after it
     int64_t refused_switches = 0;             // a refusal caption after a base key
     int64_t special_results = 0;              // a "#" on the display: 1.#INF, -1.#IND
     int64_t exponent_results = 0;             // an "e" on the display
@@ -78,10 +78,10 @@ class RandomUser {
     int32_t index = 0;                               // the selection written
   };
 
-  static constexpr int kMaxDepth = 3;
+  static constexpr int kMaxArrived = 3;
 
   Event Pick();
-  std::string Deliver(const Event& event);
+  std::string Deliver(const Event& event, bool arrived);
   std::string Expected(const Event& event, const FormSnapshot& before,
                        const FormSnapshot& after) const;
   std::string ExpectedTick(const Event& event, const FormSnapshot& before,
@@ -98,13 +98,12 @@ class RandomUser {
   HeldKeys keys_;
   std::array<std::vector<core::Control>, 2> page_keys_;
   bool base_text_typed_ = false;
-  int depth_ = 0;
-  // The state at the end of the wait with events of the event at each depth.
-  std::array<std::optional<FormSnapshot>, kMaxDepth + 1> wait_end_;
-  std::string nested_failure_;
+  int arrived_ = 0;  // events that came during the waits of the one running
+  // The state at the end of the wait with events of the event running.
+  std::optional<FormSnapshot> wait_end_;
   struct Delivered {
     int64_t number;
-    int depth;
+    bool arrived;  // during a wait, and ran after it
     Event event;
   };
   std::deque<Delivered> history_;

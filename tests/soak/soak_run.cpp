@@ -23,11 +23,12 @@ void PrintCoverage(const char* name, const RandomUser& user) {
       "%s: %lld events delivered, %lld of them during a wait; events in base 2/8/10/16: "
       "%lld/%lld/%lld/%lld; refused switches %lld, special results %lld, exponent results %lld, "
       "events with a stray 编辑框3 %lld\n",
-      name, static_cast<long long>(user.delivered()), static_cast<long long>(c.nested_events),
-      static_cast<long long>(c.events_in_base[0]), static_cast<long long>(c.events_in_base[1]),
-      static_cast<long long>(c.events_in_base[2]), static_cast<long long>(c.events_in_base[3]),
-      static_cast<long long>(c.refused_switches), static_cast<long long>(c.special_results),
-      static_cast<long long>(c.exponent_results), static_cast<long long>(c.typed_base_texts));
+      name, static_cast<long long>(user.delivered()),
+      static_cast<long long>(c.arrived_during_waits), static_cast<long long>(c.events_in_base[0]),
+      static_cast<long long>(c.events_in_base[1]), static_cast<long long>(c.events_in_base[2]),
+      static_cast<long long>(c.events_in_base[3]), static_cast<long long>(c.refused_switches),
+      static_cast<long long>(c.special_results), static_cast<long long>(c.exponent_results),
+      static_cast<long long>(c.typed_base_texts));
 }
 
 void ExpectCoverage(const RandomUser::Coverage& coverage, int64_t steps) {
@@ -37,7 +38,7 @@ void ExpectCoverage(const RandomUser::Coverage& coverage, int64_t steps) {
   for (std::size_t i = 0; i < kBaseNames.size(); ++i) {
     EXPECT_GT(coverage.events_in_base[i], steps / 100) << "few events in " << kBaseNames[i];
   }
-  EXPECT_GT(coverage.nested_events, 0) << "no event arrived during a wait";
+  EXPECT_GT(coverage.arrived_during_waits, 0) << "no event arrived during a wait";
   EXPECT_GT(coverage.refused_switches, 0) << "no base switch was refused";
   EXPECT_GT(coverage.typed_base_texts, 0) << "编辑框3 never held a stray text";
   if (steps < kStepsForRareCorners) return;
