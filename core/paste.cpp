@@ -77,10 +77,7 @@ std::string_view PrefixOf(Base base) {
 }
 
 bool StartsWithPrefix(std::string_view text, std::string_view prefix) {
-  return !prefix.empty() && text.size() >= prefix.size() &&
-         std::ranges::equal(text.substr(0, prefix.size()), prefix, [](char a, char b) {
-           return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-         });
+  return !prefix.empty() && text::FindText(text.substr(0, prefix.size()), prefix, true) == 1;
 }
 
 using Keys = std::vector<const KeyRow*, text::Allocator<const KeyRow*>>;
@@ -97,8 +94,8 @@ std::optional<Keys> KeysOf(const Form& form, Base base, std::string_view text) {
     const char c = text.front();
     text.remove_prefix(1);
     if (c == '_' || (c == ',' && base != Base::kDecimal)) continue;
-    // The comma is the point, as on the keyboard.
-    const KeyRow* key = c == ',' ? &KeyOf(Control::小数点) : FindTypedKey(c);
+    // In base 10 the comma types the point, as on the keyboard.
+    const KeyRow* key = FindTypedKey(c);
     if (key == nullptr || form.Disabled(key->control) ||
         (key->role != KeyRole::kCharacter && key->role != KeyRole::kDecimalPoint)) {
       return std::nullopt;

@@ -126,15 +126,15 @@ class KeyboardMainWindowTest : public ::testing::Test {
   }
 
   bool TimerActive() const { return MainWindowProbe::Ticks(window_).Timer()->isActive(); }
-  // Once a tick has found the layer quiet the timer stays unarmed.
+  // Once a tick has found the keyboard quiet the timer stays unarmed.
   bool GoesQuiet() {
     return testing::ProcessEventsUntil([this] { return !TimerActive(); }, 3 * kTimerPeriodMs);
   }
   std::size_t Ticks() const { return recorded_.ticks.size(); }
 
   MainWindow window_;
-  QtKeyboard layer_{window_};
-  RecordedKeys recorded_{layer_, window_};
+  QtKeyboard keyboard_{window_};
+  RecordedKeys recorded_{keyboard_, window_};
 };
 
 TEST_F(KeyboardMainWindowTest, KeypadBackspaceAndEnterCompute) {
@@ -267,7 +267,7 @@ TEST_F(KeyboardMainWindowTest, TickDueDuringBackspacesWaitRunsAfterIt) {
   FirstTickKeys keys(window_);
   window_.SetKeyboard(&keys);
   ASSERT_TRUE(testing::ProcessEventsUntil([&] { return keys.displays.size() >= 3; }));
-  window_.SetKeyboard(&layer_);
+  window_.SetKeyboard(&keyboard_);
   // The tick due in backspace's wait comes after the cut: it finds "12",
   // never the "123" of the wait.
   EXPECT_EQ(keys.displays[0], "0");
@@ -307,7 +307,7 @@ TEST_F(KeyboardMainWindowTest, HeldBackspaceRunsOneTickAtATime) {
   ASSERT_TRUE(testing::ProcessEventsUntil(
       [&] { return keys.cuts == kCuts && !MainWindowProbe::Input(window_).Running(); }, 10000));
   const int64_t held_ms = elapsed.elapsed();
-  window_.SetKeyboard(&layer_);
+  window_.SetKeyboard(&keyboard_);
   EXPECT_EQ(keys.deepest, 1) << "a tick ran inside another";
   // One cut per tick that found the key held, each after a whole wait.
   EXPECT_EQ(Display().size(), std::size_t{100 - kCuts});
@@ -347,7 +347,7 @@ TEST_F(KeyboardMainWindowTest, AKeyDownAgainWithoutAPressDuringAWaitKeepsTheTick
   EXPECT_TRUE(testing::ProcessEventsUntil([&] { return keys.ticks >= 5; }, kReachMs))
       << keys.ticks << " ticks, then the timer stayed unarmed with the key down";
   EXPECT_TRUE(TimerActive());
-  window_.SetKeyboard(&layer_);
+  window_.SetKeyboard(&keyboard_);
   EXPECT_EQ(Display(), "1") << "backspace ran once";
 }
 
@@ -382,7 +382,7 @@ TEST_F(KeyboardMainWindowTest, ATickDueWhileTheThreadIsBusyRunsWhenItIsFreeWhate
   const int64_t first_tick = since_start.elapsed();
   EXPECT_LT(first_tick, 2 * kTimerPeriodMs)
       << "the due tick came " << first_tick << " ms after the start, a period late";
-  window_.SetKeyboard(&layer_);
+  window_.SetKeyboard(&keyboard_);
 }
 
 TEST_F(KeyboardMainWindowTest, ANewKeyboardArmsTheRestingTimer) {
@@ -391,7 +391,7 @@ TEST_F(KeyboardMainWindowTest, ANewKeyboardArmsTheRestingTimer) {
   keys.held = {VirtualKey(Control::数字7)};
   window_.SetKeyboard(&keys);
   EXPECT_TRUE(Reaches("7")) << "the key held on the new keyboard never ran";
-  window_.SetKeyboard(&layer_);
+  window_.SetKeyboard(&keyboard_);
 }
 
 TEST_F(KeyboardMainWindowTest, TheWindowTakesItsPressHandlerBackFromAKeyboardItLeaves) {
@@ -435,7 +435,7 @@ TEST_F(KeyboardMainWindowTest, ClosingDuringATicksWaitStopsTheTicksForGood) {
   EXPECT_FALSE(MainWindowProbe::Delivering(window_));
   testing::ProcessEventsFor(kSettleMs);
   EXPECT_EQ(keys.ticks.size(), ticks) << "a tick ran after the close";
-  window_.SetKeyboard(&layer_);
+  window_.SetKeyboard(&keyboard_);
 }
 
 TEST_F(KeyboardMainWindowTest, TicksFallOnTheGridAndPointsMissedWhileBusyComeAsOneTick) {

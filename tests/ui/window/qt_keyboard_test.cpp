@@ -58,7 +58,7 @@ class QtKeyboardTest : public ::testing::Test {
     }
     window_.show();
     other_.resize(50, 50);
-    MakeLayer();
+    MakeKeyboard();
     Activate(window_);
     button_->setFocus();
   }
@@ -67,16 +67,16 @@ class QtKeyboardTest : public ::testing::Test {
   // a release and a press of one key in the same millisecond as a repeat pair
   // (X11) or one that makes its repeats itself (Wayland). Its presses are
   // kept in announced_.
-  void MakeLayer(bool same_millisecond_pairs_look_like_repeats = true) {
-    layer_ = nullptr;
-    layer_ = std::make_unique<QtKeyboard>(
+  void MakeKeyboard(bool same_millisecond_pairs_look_like_repeats = true) {
+    keyboard_ = nullptr;
+    keyboard_ = std::make_unique<QtKeyboard>(
         window_,
         QtKeyboard::Platform{
             .now_ms = [this] { return now_ms_; },
             .key_down = [this](uint32_t) { return server_down_; },
             .same_millisecond_pairs_look_like_repeats = same_millisecond_pairs_look_like_repeats,
         });
-    layer_->SetPressHandler([this](int32_t code) { announced_.push_back(code); });
+    keyboard_->SetPressHandler([this](int32_t code) { announced_.push_back(code); });
     announced_.clear();
   }
 
@@ -110,7 +110,7 @@ class QtKeyboardTest : public ::testing::Test {
   std::vector<int32_t> Answering() {
     std::vector<int32_t> codes;
     for (int32_t code = 0; code < 256; ++code) {
-      if (layer_->GetAsyncKeyState(code) != 0) codes.push_back(code);
+      if (keyboard_->GetAsyncKeyState(code) != 0) codes.push_back(code);
     }
     return codes;
   }
@@ -124,7 +124,7 @@ class QtKeyboardTest : public ::testing::Test {
   QLineEdit* read_only_ = nullptr;
   QComboBox* combo_ = nullptr;
   QPushButton* button_ = nullptr;
-  std::unique_ptr<QtKeyboard> layer_;
+  std::unique_ptr<QtKeyboard> keyboard_;
 };
 
 TEST_F(QtKeyboardTest, MapsQtKeysToPolledVirtualKeyCodes) {
@@ -232,7 +232,7 @@ TEST_F(QtKeyboardTest, MapsQtKeysToPolledVirtualKeyCodes) {
   cases.insert(cases.end(), others.begin(), others.end());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MakeLayer();
+    MakeKeyboard();
     edit_->setFocus();
     Send(QEvent::KeyPress, c.key, c.modifiers, c.scan_code, false, c.text);
     Send(QEvent::KeyRelease, c.key, c.modifiers, c.scan_code, false, c.text);
@@ -268,7 +268,7 @@ TEST_F(QtKeyboardTest, TheMainCommaIsThePointWhateverTheDecimalKeyTyped) {
 TEST_F(QtKeyboardTest, CodesOutsideTheTableNeverAnswer) {
   for (int32_t code : {-1, 0, 0x47, 0x1B, 256, 1000, INT32_MIN, INT32_MAX}) {
     SCOPED_TRACE(::testing::Message() << "code " << code);
-    EXPECT_EQ(layer_->GetAsyncKeyState(code), 0);
+    EXPECT_EQ(keyboard_->GetAsyncKeyState(code), 0);
   }
 }
 
@@ -439,7 +439,7 @@ TEST_F(QtKeyboardTest, AnnouncesEachPressOnceAndAnswersForAHeldKeyAfterTheRepeat
           EXPECT_EQ(Announced(), std::vector<int32_t>(step.presses, c.virtual_key));
           break;
         case Do::kAsk:
-          EXPECT_EQ(layer_->GetAsyncKeyState(c.virtual_key) != 0, step.answers);
+          EXPECT_EQ(keyboard_->GetAsyncKeyState(c.virtual_key) != 0, step.answers);
           break;
         case Do::kWait:
           now_ms_ += step.ms;
@@ -458,7 +458,7 @@ TEST_F(QtKeyboardTest, AnnouncesEachPressOnceAndAnswersForAHeldKeyAfterTheRepeat
     now_ms_ += 1000;
     EXPECT_EQ(Answering(), std::vector<int32_t>{}) << "nothing left down";
     EXPECT_EQ(Announced(), std::vector<int32_t>{}) << "a press left over";
-    EXPECT_TRUE(layer_->Quiet());
+    EXPECT_TRUE(keyboard_->Quiet());
   }
 }
 
@@ -478,7 +478,7 @@ TEST_F(QtKeyboardTest, AReleaseOfNoKnownPhysicalKeyLiftsOnlyItsOwnCode) {
 
 TEST_F(QtKeyboardTest, WhereQtMakesTheRepeatsItselfARepeatIsNeverAPress) {
   // On Wayland Qt stamps its repeats with the press's time.
-  MakeLayer(false);
+  MakeKeyboard(false);
   Send(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, 77);
   now_ms_ += 600;
   for (int i = 0; i < 3; ++i) {
@@ -489,7 +489,7 @@ TEST_F(QtKeyboardTest, WhereQtMakesTheRepeatsItselfARepeatIsNeverAPress) {
     }
   }
   EXPECT_EQ(Announced(), std::vector<int32_t>{kNumpad5}) << "the repeats added presses";
-  EXPECT_NE(layer_->GetAsyncKeyState(kNumpad5), 0) << "the key is held";
+  EXPECT_NE(keyboard_->GetAsyncKeyState(kNumpad5), 0) << "the key is held";
   Send(QEvent::KeyRelease, Qt::Key_5, Qt::KeypadModifier, 77);
   EXPECT_EQ(Answering(), std::vector<int32_t>{});
 }
@@ -545,9 +545,9 @@ TEST_F(QtKeyboardTest, AnnouncesThePressesInTheOrderTheyWereMade) {
   EXPECT_EQ(Announced(), (std::vector<int32_t>{kNumpad5, numpad3, kNumpad5}));
 }
 
-TEST_F(QtKeyboardTest, NoFocusedControlHidesAKeyFromTheLayer) {
+TEST_F(QtKeyboardTest, NoFocusedControlHidesAKeyFromTheKeyboard) {
   // Each press and release passes the window and then the focused control and
-  // its parents; the layer must see each exactly once whoever accepts it.
+  // its parents; the keyboard must see each exactly once whoever accepts it.
   struct Case {
     const char* name;
     QWidget* focus;
@@ -582,7 +582,7 @@ TEST_F(QtKeyboardTest, KeysStillReachTheFocusedControl) {
   Tap(Qt::Key_5, Qt::KeypadModifier);
   Tap(Qt::Key_Period, Qt::KeypadModifier);
   Tap(Qt::Key_Backspace, Qt::NoModifier);
-  EXPECT_EQ(edit_->text(), "105") << "typed into the box as without the layer";
+  EXPECT_EQ(edit_->text(), "105") << "typed into the box as without the keyboard watching";
   EXPECT_EQ(Announced(), (std::vector<int32_t>{kNumpad5, VirtualKey(Control::小数点),
                                                VirtualKey(Control::退格)}));
 
